@@ -48,30 +48,33 @@ bool HasJpegExtension(const std::string& path) {
   return ext == "jpg" || ext == "jpeg";
 }
 
-// Writes all of `data` to a new file beside `path`, then renames it over `path`.
+// 0 when all of `data` is written and on the disk; else the error.
+int WriteWhole(int fd, const unsigned char* data, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
+    done += static_cast<size_t>(n);
+  }
+  // A full or failing disk may only tell at the flush; a card pulled then must not leave
+  // a truncated picture under the name.
+  return fsync(fd) == 0 ? 0 : errno;
+}
+
+// Writes all of `data` to a new file beside `path`, then renames it over `path`; on any
+// failure the new file is removed and `path` is left as it was.
 HRESULT WriteAtomically(const std::string& path, const unsigned char* data, size_t size) {
   std::string temp = path + ".partXXXXXX";
   int fd = mkstemp(temp.data());
   if (fd < 0) return FromErrno(errno);
   fchmod(fd, 0644);
-  size_t done = 0;
-  while (done < size) {
-    ssize_t n = write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int error = errno;
-      close(fd);
-      unlink(temp.c_str());
-      return FromErrno(error);
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (close(fd) != 0 || rename(temp.c_str(), path.c_str()) != 0) {
-    int error = errno;
-    unlink(temp.c_str());
-    return FromErrno(error);
-  }
-  return S_OK;
+  int error = WriteWhole(fd, data, size);
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0) return S_OK;
+  unlink(temp.c_str());
+  return FromErrno(error);
 }
 
 }  // namespace

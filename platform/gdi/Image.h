@@ -39,8 +39,9 @@ public:
   void SetPixel(int x, int y, COLORREF color);
 
   // Writes a JPEG file (quality 90). With ImageFormatUndefined the name must end in
-  // ".jpg" or ".jpeg". The file appears under its name only when complete. Fails with
-  // the path error when the folder is missing, E_ACCESSDENIED when it cannot be written.
+  // ".jpg" or ".jpeg". The file appears under its name only when complete and flushed to
+  // the disk; a failure leaves nothing behind. Fails with the path error when the folder
+  // is missing, E_ACCESSDENIED when it cannot be written, the disk-full error when full.
   HRESULT Save(LPCWSTR pszFileName, Gdiplus::ImageFormatId guidFileType = Gdiplus::ImageFormatUndefined) const;
 
 private:

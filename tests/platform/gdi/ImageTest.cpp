@@ -4,6 +4,7 @@
 #include <turbojpeg.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "platform/gdi/Image.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
+#include "tests/support/ScopedMount.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -119,6 +121,46 @@ TEST(ImageTest, ReadOnlyFolderFailsWithoutAPartialFile) {
   chmod(dir.path().c_str(), 0755);
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// Root writes into any folder a mode forbids; a read-only mount stops it too.
+TEST(ImageTest, ReadOnlyMountFailsAndKeepsTheOldPicture) {
+  testsupport::TempDir dir;
+  std::ofstream(dir.File("frame.jpg")) << "old contents";
+  testsupport::ScopedMount readOnly(testsupport::ScopedMount::Kind::ReadOnlyBind, dir.path());
+  if (!readOnly.mounted()) GTEST_SKIP() << "needs root to mount";
+  CImage image;
+  image.Attach(MakeFrame());
+  EXPECT_EQ(image.Save(CString(dir.File("new.jpg")).GetString(), Gdiplus::ImageFormatJPEG), E_ACCESSDENIED);
+  EXPECT_EQ(image.Save(CString(dir.File("frame.jpg")).GetString(), Gdiplus::ImageFormatJPEG), E_ACCESSDENIED);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+  std::ifstream old(dir.File("frame.jpg"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old contents");
+}
+
+// A disk that fills up while the picture is written: the disk-full error, and neither a
+// partial file nor a damaged old picture under the name.
+TEST(ImageTest, FullDiskFailsWithoutAPartialFile) {
+  testsupport::TempDir dir;
+  testsupport::ScopedMount disk(testsupport::ScopedMount::Kind::Tmpfs, dir.path());
+  if (!disk.mounted()) GTEST_SKIP() << "needs root to mount";
+  std::ofstream(dir.File("frame.jpg")) << "old contents";
+  disk.FillUp();
+  CImage image;
+  image.Attach(MakeFrame());
+  EXPECT_EQ(image.Save(CString(dir.File("frame.jpg")).GetString(), Gdiplus::ImageFormatJPEG),
+            static_cast<HRESULT>(0x80070070u));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"filler", "frame.jpg"}));
+  std::ifstream old(dir.File("frame.jpg"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old contents");
+
+  std::filesystem::remove(dir.File("filler"));
+  EXPECT_EQ(image.Save(CString(dir.File("frame.jpg")).GetString(), Gdiplus::ImageFormatJPEG), S_OK);
+  EXPECT_EQ(Decode(dir.File("frame.jpg")).width, 64);
 }
 
 TEST(ImageTest, ReplacesAnExistingFileWhole) {
