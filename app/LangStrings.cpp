@@ -13,6 +13,11 @@ void CLangStringTable::LoadStrings() {
   AddString(L"PLAYERDLG_FLIPHORIZONTAL", L"Flip Horizontal", L"Flip Horizontal", L"左右反転",
             L"Отразить по горизонтали");
   AddString(L"PLAYERDLG_CAPTURE", L"Capture", L"Capture", L"キャプチャー", L"Снимок кадра");
+  AddString(L"PLAYERDLG_CAPTURE_FOLDER_FAIL", L"캡처한 이미지를 저장할 폴더를 만들 수 없습니다.",
+            L"Can't create the folder for captured images.", L"キャプチャー画像の保存フォルダーを作成できません。",
+            L"Не удаётся создать папку для снимков кадра.");
+  AddString(L"PLAYERDLG_CAPTURE_SAVE_FAIL", L"캡처한 이미지를 저장할 수 없습니다.", L"Can't save the captured image.",
+            L"キャプチャー画像を保存できません。", L"Не удаётся сохранить снимок кадра.");
   AddString(L"PLAYERDLG_EXTEND", L"Extend", L"Extend", L"拡大", L"Развернуть");
   AddString(L"PLAYERDLG_SPLIT", L"Split", L"Split", L"Split", L"Split");
   AddString(L"PLAYERDLG_FOLDER", L"Folder", L"Folder", L"フォルダー", L"Папка");
@@ -82,6 +87,9 @@ void CLangStringTable::LoadStrings() {
             L"選択したファイルを削除しますか?", L"Удалить выбранные файлы?");
   AddString(L"DELETEDLG_CONTEXT1_2", L"재생 중인 파일은 삭제할 수 없습니다.", L"Files being played can't be deleted.",
             L"再生中のファイルは削除できません。", L"Воспроизводимый файл нельзя удалить.");
+  AddString(L"DELETEDLG_FAIL", L"다음 파일을 삭제할 수 없습니다.", L"Can't delete the following files.",
+            L"次のファイルを削除できません。", L"Не удаётся удалить следующие файлы.");
+  AddString(L"DELETEDLG_FAIL_MORE", L"… 외 %d개", L"… and %d more", L"… 他 %d 件", L"… и ещё %d");
   AddString(L"PLAYERDLG_GPS_FILENOTFOUND", L"GPS 데이터가 없습니다.", L"Detected no GPS datas.",
             L"GPSデータがありません。", L"Данные GPS не найдены.");
   AddString(L"PLAYERDLG_PLAY_FAIL", L"파일을 재생할 수 없습니다.", L"Can't play a file.", L"ファイルを再生できません。",

@@ -38,3 +38,17 @@ DeleteQuestion ChooseDeleteQuestion(int checkedRows, bool playingRowChecked) {
   if (!playingRowChecked) return DeleteQuestion::Ask;
   return checkedRows == 1 ? DeleteQuestion::RefusePlaying : DeleteQuestion::AskWithPlaying;
 }
+
+CString NameFailures(const CString& text, const std::vector<CString>& names, size_t shown, const CString& more) {
+  std::vector<CString> named;
+  for (const CString& name : names)
+    if (!name.IsEmpty()) named.push_back(name);
+  CString message = text;
+  for (size_t i = 0; i < named.size() && i < shown; ++i) message += L"\n" + named[i];
+  if (named.size() <= shown) return message;
+  CString rest;
+  rest.Format(L"%d", static_cast<int>(named.size() - shown));
+  CString line = more;
+  line.Replace(L"%d", rest);
+  return message + L"\n" + line;
+}

@@ -1,5 +1,9 @@
 #pragma once
 // Names and messages of the capture, copy and delete commands.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "platform/base/String.h"
 #include "platform/base/WinTypes.h"
 
@@ -31,3 +35,9 @@ enum class DeleteQuestion {
   Ask,             // ask
 };
 DeleteQuestion ChooseDeleteQuestion(int checkedRows, bool playingRowChecked);
+
+// A failure's text with what failed named below it, one name a line (empty names are left
+// out). Past `shown` names one line of `more` stands for the rest, its "%d" replaced by
+// how many they are.
+CString NameFailures(const CString& text, const std::vector<CString>& names, size_t shown = SIZE_MAX,
+                     const CString& more = CString());

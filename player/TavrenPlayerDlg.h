@@ -7,6 +7,7 @@
 #include <atomic>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "app/UiLanguage.h"
 #include "dialogs/SelectMonthDlg.h"
@@ -210,14 +211,15 @@ public:
   void OnBnClickedCapture();
   void OnBnClickedSave();
   void OnBnClickedDelete();
-  void SaveCaptures(CBitmap& front, const CString& chosenPath, bool withRear);
+  std::vector<CString> SaveCaptures(CBitmap& front, const CString& chosenPath, bool withRear);
+  void TellFailure(const CString& text);
   // Whether the graph that played openPath is still the open one (the card may have gone
   // while a dialog was open).
   bool IsOpenGraph(const CDShowGraph* graph, const CString& openPath) const;
   // False when the browser was cancelled or its choice has no path.
   bool BrowseForFolder(LPCWSTR promptKey, BFFCALLBACK callback, const CString& preselect, UINT flags, CString* folder);
   bool ConfirmDelete(DeleteQuestion question);
-  void DeleteCheckedRows();
+  std::vector<CString> DeleteCheckedRows();
   void SelectRowAfterDelete(int firstChecked);
 
   // TavrenPlayerDlgCard.cpp: card information and splitting

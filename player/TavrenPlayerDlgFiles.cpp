@@ -1,4 +1,5 @@
 #include <cstring>
+#include <vector>
 
 #include "app/DocumentsFolder.h"
 #include "app/LangStringTable.h"
@@ -20,20 +21,23 @@
 
 namespace {
 
+// A locked card fails every file: the box names this many and counts the rest.
+constexpr size_t kNamedUndeleted = 5;
+
 bool IsCheckedRow(const CListCtrl& list, int row) { return list.GetItemText(row, COL_CHECK) == L"1"; }
 
-// "<documents>/RODEMIR", made when missing; empty when it can be neither found nor made
-// (a file of that name is no folder).
-CString CaptureFolder() {
-  CString folder = ProgramDocumentsFolder();
-  return EnsureFolder(folder) ? folder : CString();
+bool Exists(const CString& path) {
+  CFileFind find;
+  return find.FindFile(path) != FALSE;
 }
 
-void SaveStill(CBitmap& still, const CString& path) {
+// The still is written whole or not at all; false when it could not be written.
+bool SaveStill(CBitmap& still, const CString& path) {
   CImage image;
   image.Attach(reinterpret_cast<HBITMAP>(still.GetSafeHandle()));
-  image.Save(path, Gdiplus::ImageFormatJPEG);
+  const HRESULT hr = image.Save(path, Gdiplus::ImageFormatJPEG);
   image.Detach();
+  return SUCCEEDED(hr);
 }
 
 // The shell's copy of one file; a zero-filled, double-zero-ended buffer for each side.
@@ -78,26 +82,43 @@ void CTavrenPlayerDlg::OnBnClickedCapture() {
   const LONGLONG positionMs = static_cast<LONGLONG>(m_player.GetPosition());
   const CString proposed = MakeCaptureName(m_listFiles.GetItemText(m_nCurItem, COL_NAME), positionMs, videoStreams);
 
-  m_strCaptureFolder = CaptureFolder();
-  if (!m_strCaptureFolder.IsEmpty()) {
+  m_strCaptureFolder = ProgramDocumentsFolder();
+  if (EnsureFolder(m_strCaptureFolder)) {
     CFileDialog dialog(FALSE, nullptr, proposed, OFN_EXPLORER, L"jpeg file (*.jpg)|*.jpg||", this);
     dialog.m_ofn.lpstrInitialDir = m_strCaptureFolder;
-    if (dialog.DoModal() == IDOK)
-      SaveCaptures(front, dialog.GetPathName(), videoStreams > 1 && IsOpenGraph(pausedGraph, openPath));
+    if (dialog.DoModal() == IDOK) {
+      const std::vector<CString> failed =
+          SaveCaptures(front, dialog.GetPathName(), videoStreams > 1 && IsOpenGraph(pausedGraph, openPath));
+      if (!failed.empty())
+        TellFailure(NameFailures(CLangStringTable().GetString(L"PLAYERDLG_CAPTURE_SAVE_FAIL"), failed));
+    }
+  } else {
+    TellFailure(NameFailures(CLangStringTable().GetString(L"PLAYERDLG_CAPTURE_FOLDER_FAIL"), {m_strCaptureFolder}));
   }
-  // The card may have gone while the dialog was open: resume only the graph we paused.
+  // The card may have gone while a dialog was open: resume only the graph we paused.
   if (wasRunning && IsOpenGraph(pausedGraph, openPath)) m_player.m_pGraph->Run();
 }
 
-// The rear still is taken only while the graph that gave the front one is still open.
-void CTavrenPlayerDlg::SaveCaptures(CBitmap& front, const CString& chosenPath, bool withRear) {
+// The rear still is taken only while the graph that gave the front one is still open. A
+// front still that could not be written does not stop the rear one: each is a file of its
+// own. Returns the paths that could not be written.
+std::vector<CString> CTavrenPlayerDlg::SaveCaptures(CBitmap& front, const CString& chosenPath, bool withRear) {
   const CaptureTarget target = SplitChosenCapturePath(chosenPath);
   m_strCaptureFolder = target.folder;
   const CString base = target.folder.IsEmpty() ? CString() : target.folder + L"/";
-  SaveStill(front, base + target.title + L".jpg");
-  if (!withRear) return;
+  std::vector<CString> failed;
+  const CString frontPath = base + target.title + L".jpg";
+  if (!SaveStill(front, frontPath)) failed.push_back(frontPath);
   CBitmap rear;
-  if (m_player.CaptureImage(1, rear)) SaveStill(rear, base + RearCaptureTitle(target.title) + L".jpg");
+  if (!withRear || !m_player.CaptureImage(1, rear)) return failed;
+  const CString rearPath = base + RearCaptureTitle(target.title) + L".jpg";
+  if (!SaveStill(rear, rearPath)) failed.push_back(rearPath);
+  return failed;
+}
+
+// A box owned by the main window, whichever panel the command came from.
+void CTavrenPlayerDlg::TellFailure(const CString& text) {
+  ::MessageBox(GetSafeHwnd(), text, AfxGetAppName(), MB_OK | MB_ICONERROR);
 }
 
 bool CTavrenPlayerDlg::IsOpenGraph(const CDShowGraph* graph, const CString& openPath) const {
@@ -118,9 +139,7 @@ void CTavrenPlayerDlg::OnBnClickedSave() {
   for (int row = 0; row < m_listFiles.GetItemCount(); ++row) {
     if (!IsCheckedRow(m_listFiles, row)) continue;
     const CString source = m_listFiles.GetItemText(row, COL_PATH);
-    CFileFind find;
-    if (find.FindFile(source))
-      ShellCopy(source, CopyDestination(folder, m_listFiles.GetItemText(row, COL_NAME), source));
+    if (Exists(source)) ShellCopy(source, CopyDestination(folder, m_listFiles.GetItemText(row, COL_NAME), source));
   }
 }
 
@@ -155,10 +174,18 @@ void CTavrenPlayerDlg::OnBnClickedDelete() {
     playingChecked = playingChecked || row == m_nCurItem;
   }
   if (!ConfirmDelete(ChooseDeleteQuestion(checked, playingChecked))) return;
-  CWaitCursor wait;
-  DeleteCheckedRows();
-  if (const int filter = CheckedTypeFilter()) RebuildFileList(filter, m_btnCalendar.GetCheck() == BST_CHECKED);
-  SelectRowAfterDelete(firstChecked);
+  std::vector<CString> undeleted;
+  {
+    CWaitCursor wait;
+    undeleted = DeleteCheckedRows();
+    if (const int filter = CheckedTypeFilter()) RebuildFileList(filter, m_btnCalendar.GetCheck() == BST_CHECKED);
+    SelectRowAfterDelete(firstChecked);
+  }
+  // Once, after everything that could go has gone and the list shows what is left.
+  if (undeleted.empty()) return;
+  CLangStringTable table;
+  TellFailure(NameFailures(table.GetString(L"DELETEDLG_FAIL"), undeleted, kNamedUndeleted,
+                           table.GetString(L"DELETEDLG_FAIL_MORE")));
 }
 
 bool CTavrenPlayerDlg::ConfirmDelete(DeleteQuestion question) {
@@ -174,16 +201,19 @@ bool CTavrenPlayerDlg::ConfirmDelete(DeleteQuestion question) {
   return false;
 }
 
-// The open recording is never deleted, whatever row it sits in after a re-list.
-void CTavrenPlayerDlg::DeleteCheckedRows() {
+// The open recording is never deleted, whatever row it sits in after a re-list. Returns
+// the names of the checked files that are still there (a file already gone is no failure).
+std::vector<CString> CTavrenPlayerDlg::DeleteCheckedRows() {
   const CDShowGraph* graph = m_player.m_pGraph.get();
   const CString openPath = graph ? graph->m_szFileName : CString();
+  std::vector<CString> undeleted;
   for (int row = 0; row < m_listFiles.GetItemCount(); ++row) {
     if (!IsCheckedRow(m_listFiles, row) || row == m_nCurItem) continue;
     const CString path = m_listFiles.GetItemText(row, COL_PATH);
-    if (!openPath.IsEmpty() && path == openPath) continue;
-    DeleteFileW(path);
+    const bool open = !openPath.IsEmpty() && path == openPath;
+    if (open || (!DeleteFileW(path) && Exists(path))) undeleted.push_back(m_listFiles.GetItemText(row, COL_NAME));
   }
+  return undeleted;
 }
 
 void CTavrenPlayerDlg::SelectRowAfterDelete(int firstChecked) {

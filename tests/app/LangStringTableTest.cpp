@@ -28,7 +28,7 @@ TEST(LangStringTableTest, LooksUpEachLanguageExactly) {
   EXPECT_NE(table.GetString(L"INFODLG_AS_TEL", LANG_ID_KOREAN), L"");
 }
 
-// All 76 keys, each with a text in every language, and no other key; the support centre's
+// All 80 keys, each with a text in every language, and no other key; the support centre's
 // telephone number is the one text that only Korean has.
 TEST(LangStringTableTest, EveryKeyHasATextInEveryLanguage) {
   const wchar_t* keys[] = {L"PLAYERDLG_VERSION",
@@ -41,6 +41,8 @@ TEST(LangStringTableTest, EveryKeyHasATextInEveryLanguage) {
                            L"PLAYERDLG_FLIPVERTICAL",
                            L"PLAYERDLG_FLIPHORIZONTAL",
                            L"PLAYERDLG_CAPTURE",
+                           L"PLAYERDLG_CAPTURE_FOLDER_FAIL",
+                           L"PLAYERDLG_CAPTURE_SAVE_FAIL",
                            L"PLAYERDLG_EXTEND",
                            L"PLAYERDLG_SPLIT",
                            L"PLAYERDLG_FOLDER",
@@ -94,6 +96,8 @@ TEST(LangStringTableTest, EveryKeyHasATextInEveryLanguage) {
                            L"ALERTDLG_NO_MEMORYCARD",
                            L"DELETEDLG_CONTEXT1_1",
                            L"DELETEDLG_CONTEXT1_2",
+                           L"DELETEDLG_FAIL",
+                           L"DELETEDLG_FAIL_MORE",
                            L"PLAYERDLG_GPS_FILENOTFOUND",
                            L"PLAYERDLG_PLAY_FAIL",
                            L"SPLITDLG_TITLE",
@@ -107,10 +111,10 @@ TEST(LangStringTableTest, EveryKeyHasATextInEveryLanguage) {
                            L"SPLITDLG_REAR_FAIL",
                            L"SPLITDLG_FOLDER_FAIL",
                            L"SPLITDLG_NAME_FAIL"};
-  ASSERT_EQ(std::size(keys), 76u);
+  ASSERT_EQ(std::size(keys), 80u);
   CLangStringTable table;
   for (WORD id : {LANG_ID_KOREAN, LANG_ID_ENGLISH, LANG_ID_JAPANESE, LANG_ID_RUSSIAN}) {
-    EXPECT_EQ(table.GetCount(id), 76) << id;
+    EXPECT_EQ(table.GetCount(id), 80) << id;
     for (const wchar_t* key : keys) {
       if (id != LANG_ID_KOREAN && CString(key) == L"INFODLG_AS_TEL") continue;
       EXPECT_NE(table.GetString(key, id), L"") << CString(key).ToUtf8() << " " << id;

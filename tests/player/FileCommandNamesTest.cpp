@@ -49,3 +49,17 @@ TEST(DeleteQuestion, ThePlayingRowIsNeverSilentlyIncluded) {
   EXPECT_EQ(ChooseDeleteQuestion(3, true), DeleteQuestion::AskWithPlaying);
   EXPECT_EQ(ChooseDeleteQuestion(2, false), DeleteQuestion::Ask);
 }
+
+TEST(FailureText, NamesEachOnALineOfItsOwnAndCountsWhatIsPastTheCap) {
+  const CString text(L"Can't delete.");
+  EXPECT_EQ(NameFailures(text, {}), text);
+  // A folder that has no name (no documents folder) is not named.
+  EXPECT_EQ(NameFailures(text, {CString()}), text);
+  EXPECT_EQ(NameFailures(text, {CString(L"/a/b.jpg"), CString(L"/a/c.jpg")}),
+            CString(L"Can't delete.\n/a/b.jpg\n/a/c.jpg"));
+  const std::vector<CString> names = {L"1.AVI", L"2.AVI", L"3.AVI", L"4.AVI"};
+  EXPECT_EQ(NameFailures(text, names, 4, CString(L"and %d more")),
+            CString(L"Can't delete.\n1.AVI\n2.AVI\n3.AVI\n4.AVI"));
+  EXPECT_EQ(NameFailures(text, names, 2, CString(L"… and %d more")),
+            CString(L"Can't delete.\n1.AVI\n2.AVI\n… and 2 more"));
+}

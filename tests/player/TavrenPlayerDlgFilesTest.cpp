@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -12,11 +14,13 @@
 #include "card/RecordingRow.h"
 #include "platform/win/MessageBox.h"
 #include "tests/player/PlayerDlgFixture.h"
+#include "tests/support/ScopedMount.h"
 
 namespace {
 
 using fakegraph::TheWorld;
 using playertest::PlayerDlgFixture;
+using testsupport::ScopedMount;
 
 constexpr int kCapture = 1007;
 constexpr int kSave = 1004;
@@ -71,27 +75,36 @@ std::pair<int, int> JpegSize(const std::string& data) {
 
 class TavrenPlayerDlgFilesTest : public PlayerDlgFixture {
 protected:
-  // A card with recordings of the given names in "Driving", listed in the main window.
-  void ListCard(std::initializer_list<const char*> names) {
+  // A card with recordings of the given names in "Driving" (and `events` in "Event"),
+  // listed in the main window.
+  void ListCard(const std::vector<std::string>& names, const std::vector<std::string>& events = {}) {
     card = AddCard("CARD");
-    std::string driving = WideToFileSystem(card.str()) + "Driving";
-    mkdir(driving.c_str(), 0755);
-    for (const char* name : names) {
-      std::ofstream(driving + "/" + name, std::ios::binary) << std::string(2048, name[15]);
-    }
+    for (const std::string& name : names) AddRecording("Driving", name);
+    for (const std::string& name : events) AddRecording("Event", name);
     dlg->m_strCardPath = card;
     dlg->m_btnFileAll.SetCheck(BST_CHECKED);
     ASSERT_TRUE(dlg->RebuildFileList(1, false));
     Pump();
   }
-  std::string CardFile(const char* name) const { return WideToFileSystem(card.str()) + "Driving/" + name; }
+  void AddRecording(const std::string& folder, const std::string& name) {
+    const std::string path = CardFolder(folder);
+    mkdir(path.c_str(), 0755);
+    std::ofstream(path + "/" + name, std::ios::binary) << std::string(2048, name[15]);
+  }
+  std::string CardFolder(const std::string& folder) const { return WideToFileSystem(card.str()) + folder; }
+  std::string CardFile(const std::string& name, const std::string& folder = "Driving") const {
+    return CardFolder(folder) + "/" + name;
+  }
 
-  int Row(const char* name) const {
+  int Row(const std::string& name) const {
     for (int row = 0; row < dlg->m_listFiles.GetItemCount(); ++row)
       if (dlg->m_listFiles.GetItemText(row, COL_NAME) == CString(FileSystemToWide(name))) return row;
     return -1;
   }
   void Check(const char* name) { dlg->m_listFiles.SetItemText(Row(name), COL_CHECK, L"1"); }
+  void CheckAll() {
+    for (int row = 0; row < dlg->m_listFiles.GetItemCount(); ++row) dlg->m_listFiles.SetItemText(row, COL_CHECK, L"1");
+  }
 
   // Opens the row's recording in the scripted graph and marks it as the playing row.
   void Play(const char* name, int state = 0) {
@@ -102,6 +115,15 @@ protected:
 
   std::string Documents(const std::string& file = "") const {
     return temp.File("documents") + "/RODEMIR" + (file.empty() ? "" : "/" + file);
+  }
+
+  // The one failure box the command showed: its text, owned by the main window.
+  void ExpectFailureBox(size_t index, const std::wstring& text) const {
+    ASSERT_EQ(scripted.messageBoxes().size(), index + 1);
+    const platform::MessageBoxRequest& box = scripted.messageBoxes()[index];
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.owner, Hwnd());
+    EXPECT_EQ(box.type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
   }
 
   CString card;
@@ -163,14 +185,81 @@ TEST_F(TavrenPlayerDlgFilesTest, CancelResumesOnlyWhatWasRunning) {
   EXPECT_FALSE(Exists(Documents("20240101_123456_IMG_C2_0_front.jpg")));
 }
 
-TEST_F(TavrenPlayerDlgFilesTest, CaptureWithoutAFolderRestoresPlayback) {
+// A capture folder that can be neither found nor made is named; playback goes on after.
+TEST_F(TavrenPlayerDlgFilesTest, CaptureWithoutAFolderSaysSoAndRestoresPlayback) {
   ListCard({kFront});
   Play(kFront);
   TheWorld().image = Picture(8, 8, 0, 0, 255);
   std::ofstream(Documents()) << "a file where the folder should be";
+  int stateWhileTold = -1;
+  scripted.MessageBoxAnswer(IDOK, [&] { stateWhileTold = State(); });
   Command(kCapture);
   EXPECT_TRUE(scripted.fileRequests().empty());
-  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, 0);
+  ExpectFailureBox(0, L"Can't create the folder for captured images.\n" + Utf8ToWide(Documents()));
+  EXPECT_EQ(stateWhileTold, 1);
+  EXPECT_EQ(State(), 0);
+}
+
+TEST_F(TavrenPlayerDlgFilesTest, CaptureFolderOnAReadOnlyDiskIsNamed) {
+  ListCard({kFront});
+  Play(kFront);
+  TheWorld().image = Picture(8, 8, 0, 0, 255);
+  ScopedMount readOnly(ScopedMount::Kind::ReadOnlyBind, temp.File("documents"));
+  if (!readOnly.mounted()) GTEST_SKIP() << "needs root to mount";
+  scripted.MessageBoxAnswer(IDOK);
+  Command(kCapture);
+  EXPECT_TRUE(scripted.fileRequests().empty());
+  ExpectFailureBox(0, L"Can't create the folder for captured images.\n" + Utf8ToWide(Documents()));
+  EXPECT_FALSE(Exists(Documents()));
+  EXPECT_EQ(State(), 0);
+}
+
+// Stills chosen into a read-only folder, then onto a full disk: both are named in one
+// box, nothing half-written is left, and playback goes on.
+TEST_F(TavrenPlayerDlgFilesTest, StillsThatCannotBeWrittenAreNamedAndLeaveNothing) {
+  ListCard({kFront});
+  Play(kFront);
+  TheWorld().image = Picture(320, 240, 0, 0, 255);
+  const std::string locked = temp.File("locked");
+  const std::string full = temp.File("full");
+  mkdir(locked.c_str(), 0755);
+  mkdir(full.c_str(), 0755);
+  ScopedMount readOnly(ScopedMount::Kind::ReadOnlyBind, locked);
+  ScopedMount disk(ScopedMount::Kind::Tmpfs, full);
+  if (!readOnly.mounted() || !disk.mounted()) GTEST_SKIP() << "needs root to mount";
+  disk.FillUp();
+
+  scripted.FileAnswer(Utf8ToWide(locked + "/shot_front.jpg")).MessageBoxAnswer(IDOK);
+  Command(kCapture);
+  ExpectFailureBox(
+      0, Utf8ToWide("Can't save the captured image.\n" + locked + "/shot_front.jpg\n" + locked + "/shot_rear.jpg"));
+  EXPECT_TRUE(std::filesystem::is_empty(locked));
+  EXPECT_EQ(State(), 0);
+
+  scripted.FileAnswer(Utf8ToWide(full + "/shot")).MessageBoxAnswer(IDOK);
+  Command(kCapture);
+  ExpectFailureBox(1, Utf8ToWide("Can't save the captured image.\n" + full + "/shot.jpg\n" + full + "/shot_rear.jpg"));
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(full)) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"filler"});
+  EXPECT_EQ(State(), 0);
+}
+
+// Each still is a file of its own: the front one failing does not cost the rear one.
+TEST_F(TavrenPlayerDlgFilesTest, AFrontStillThatFailsIsNamedAndTheRearIsStillWritten) {
+  ListCard({kFront});
+  Play(kFront);
+  TheWorld().image = Picture(16, 16, 0, 0, 255);
+  mkdir(Documents().c_str(), 0755);
+  mkdir(Documents("shot_front.jpg").c_str(), 0755);  // a folder where the picture should go
+  scripted.FileAnswer(Utf8ToWide(Documents("shot_front.jpg"))).MessageBoxAnswer(IDOK);
+  Command(kCapture);
+  ExpectFailureBox(0, L"Can't save the captured image.\n" + Utf8ToWide(Documents("shot_front.jpg")));
+  EXPECT_EQ(JpegSize(ReadAll(Documents("shot_rear.jpg"))), std::make_pair(16, 16));
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(Documents())) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"shot_front.jpg", "shot_rear.jpg"}));
 }
 
 // The card may go, or another recording open, while the save dialog is up: what was grabbed
@@ -265,12 +354,58 @@ TEST_F(TavrenPlayerDlgFilesTest, DeleteRefusesThePlayingRecordingAndDeletesOnlyC
 TEST_F(TavrenPlayerDlgFilesTest, TheOpenRecordingSurvivesADeleteAfterTheRowsMoved) {
   ListCard({kFront, kOther});
   Play(kOther);
-  // A re-list that leaves the playing index on another row must not expose the open file.
+  // A re-list that leaves the playing index on another row must not expose the open file;
+  // it was checked and stays, so it is named.
   dlg->m_nCurItem = Row(kFront);
   Check(kOther);
-  scripted.MessageBoxAnswer(IDOK);
+  scripted.MessageBoxAnswer(IDOK).MessageBoxAnswer(IDOK);
   Command(kDelete);
   EXPECT_TRUE(Exists(CardFile(kOther)));
+  ExpectFailureBox(1, L"Can't delete the following files.\n" + Utf8ToWide(kOther));
+}
+
+// A card whose lock switch is on fails every file: one box after the re-list names the
+// first five and counts the rest; every file stays, and so does every row.
+TEST_F(TavrenPlayerDlgFilesTest, DeleteOnALockedCardNamesWhatStaysOnceAfterTheRelist) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 7; ++i) names.push_back("20240101_12000" + std::to_string(i) + "_NOR_A2.AVI");
+  ListCard(names);
+  ScopedMount locked(ScopedMount::Kind::ReadOnlyBind, WideToFileSystem(card.str()));
+  if (!locked.mounted()) GTEST_SKIP() << "needs root to mount";
+  CheckAll();
+  int rowsWhenTold = -1;
+  int checkedWhenTold = 0;
+  scripted.MessageBoxAnswer(IDOK).MessageBoxAnswer(IDOK, [&] {
+    rowsWhenTold = dlg->m_listFiles.GetItemCount();
+    for (int row = 0; row < rowsWhenTold; ++row)
+      checkedWhenTold += dlg->m_listFiles.GetItemText(row, COL_CHECK) == L"1";
+  });
+  Command(kDelete);
+  std::wstring text = L"Can't delete the following files.";
+  for (int i = 0; i < 5; ++i) text += L"\n" + Utf8ToWide(names[static_cast<size_t>(i)]);
+  ExpectFailureBox(1, text + L"\n… and 2 more");
+  EXPECT_EQ(rowsWhenTold, 7);
+  EXPECT_EQ(checkedWhenTold, 0) << "told before the re-list";
+  for (const std::string& name : names) EXPECT_TRUE(Exists(CardFile(name))) << name;
+}
+
+// Only what stays is named: the files that could go are gone, and one already gone is no
+// failure.
+TEST_F(TavrenPlayerDlgFilesTest, DeleteNamesOnlyTheFilesThatStay) {
+  const char* const kEvent = "20240101_150000_EVT_A2.AVI";
+  ListCard({kFront, kOther, kThird}, {kEvent});
+  ScopedMount locked(ScopedMount::Kind::ReadOnlyBind, CardFolder("Event"));
+  if (!locked.mounted()) GTEST_SKIP() << "needs root to mount";
+  CheckAll();
+  std::filesystem::remove(CardFile(kThird));
+  int rowsWhenTold = -1;
+  scripted.MessageBoxAnswer(IDOK).MessageBoxAnswer(IDOK, [&] { rowsWhenTold = dlg->m_listFiles.GetItemCount(); });
+  Command(kDelete);
+  ExpectFailureBox(1, L"Can't delete the following files.\n" + Utf8ToWide(kEvent));
+  EXPECT_EQ(rowsWhenTold, 1);
+  EXPECT_FALSE(Exists(CardFile(kFront)));
+  EXPECT_FALSE(Exists(CardFile(kOther)));
+  EXPECT_TRUE(Exists(CardFile(kEvent, "Event")));
 }
 
 // Recordings from a card written by another system: names whose bytes are not UTF-8.
