@@ -32,7 +32,7 @@ std::string Le32(uint32_t v) {
 
 std::string Size(const PlayableSpec& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
-std::string VideoSource(const PlayableSpec& s, int index) {
+std::string VideoPattern(const PlayableSpec& s, int index) {
   std::string common = "s=" + Size(s) + ":r=" + std::to_string(s.fps) + ":d=" + std::to_string(s.seconds);
   if (!s.flat) {
     std::string source = std::string(index == 0 ? "testsrc=" : "testsrc2=") + common;
@@ -44,6 +44,15 @@ std::string VideoSource(const PlayableSpec& s, int index) {
          ":c=green:t=fill,drawbox=x=0:y=" + halfH + ":w=" + std::to_string(s.width) + ":h=" + halfH + ":c=blue:t=fill";
 }
 
+std::string LastPictureMark(const PlayableSpec& s) {
+  if (!s.markLastPicture) return "";
+  return ",drawbox=x=" + std::to_string(s.width / 4) + ":y=" + std::to_string(s.height / 4) +
+         ":w=" + std::to_string(s.width / 2) + ":h=" + std::to_string(s.height / 2) + ":c=white:t=fill:enable='eq(n," +
+         std::to_string(s.seconds * s.fps - 1) + ")'";
+}
+
+std::string VideoSource(const PlayableSpec& s, int index) { return VideoPattern(s, index) + LastPictureMark(s); }
+
 bool Encode(const std::string& out, const PlayableSpec& s) {
   std::ostringstream cmd;
   cmd << "ffmpeg -nostdin -hide_banner -loglevel error -y";
@@ -52,8 +61,10 @@ bool Encode(const std::string& out, const PlayableSpec& s) {
   int inputs = s.videoStreams + (s.audio ? 1 : 0);
   for (int i = 0; i < inputs; ++i) cmd << " -map " << i;
   if (s.videoStreams > 0)
-    cmd << " -c:v libx264 -preset " << (s.width > 640 ? "veryfast" : "ultrafast") << " -bf 0 -g " << s.fps
-        << " -pix_fmt yuv420p";
+    cmd << " -c:v libx264 -preset " << (s.width > 640 ? "veryfast" : "ultrafast") << " -bf 0 -g "
+        << (s.keyFrameSpacing > 0 ? s.keyFrameSpacing : s.fps) << " -pix_fmt yuv420p";
+  // Key frames at that spacing and nowhere else, whatever the pictures do.
+  if (s.videoStreams > 0 && s.keyFrameSpacing > 0) cmd << " -sc_threshold 0";
   if (s.videoStreams > 0 && s.videoKbps > 0)
     cmd << " -b:v " << s.videoKbps << "k -maxrate " << s.videoKbps << "k -bufsize " << 2 * s.videoKbps << "k";
   if (s.audio) cmd << " -c:a aac -ac 1 -b:a 64k";
@@ -199,7 +210,8 @@ std::string CachedPlayableAvi(const PlayableSpec& spec) {
   }
   std::ostringstream key;
   key << spec.videoStreams << "v" << spec.audio << "a" << spec.sensor << "s" << spec.seconds << "-" << spec.width << "x"
-      << spec.height << "@" << spec.fps << (spec.flat ? "f" : "p") << (spec.grain ? "g" : "") << spec.videoKbps;
+      << spec.height << "@" << spec.fps << (spec.flat ? "f" : "p") << (spec.grain ? "g" : "") << spec.videoKbps << "k"
+      << spec.keyFrameSpacing << (spec.markLastPicture ? "m" : "");
   auto it = made.find(key.str());
   if (it != made.end()) return it->second;
   std::string path = folder + "/" + key.str() + ".avi";

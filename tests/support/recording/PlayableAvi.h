@@ -20,7 +20,11 @@ struct PlayableSpec {
   // Moving pictures with a camera's grain on them, which is what makes real recordings
   // costly to decode (not with flat pictures).
   bool grain = false;
-  int videoKbps = 0;  // per video stream; 0 leaves the rate to the encoder
+  int videoKbps = 0;        // per video stream; 0 leaves the rate to the encoder
+  int keyFrameSpacing = 0;  // frames from one key frame to the next; 0 is one a second
+  // The last picture of each video stream carries a white square in its middle, half the
+  // picture's width and height, which no other picture has.
+  bool markLastPicture = false;
 };
 
 // Writes a new file; false when ffmpeg or the rewrite fails.
