@@ -105,4 +105,6 @@ private:
   static void DisconnectPins(IBaseFilter* pFilter);
 
   HRESULT m_hrCoInit;
+  // A seek put the position at the end: a run from there plays out instead of starting again.
+  bool m_bSoughtToEnd = false;
 };

@@ -15,8 +15,12 @@ constexpr long kSilence = -10000;
 HRESULT CDShowGraph::Run() {
   if (!m_bInitialised) return -1;
   if (PlayState != PLAY_STATE_PAUSED && PlayState != PLAY_STATE_STOPPED) return VFW_E_WRONG_STATE;
+  // Playback that ran to the end starts again; a recording sought to its end ends at once.
   LONGLONG position = 0, duration = 0;
-  if (GetCurrentPosition(&position) == S_OK && GetDuration(&duration) == S_OK && position == duration) SetPosition(0);
+  if (!m_bSoughtToEnd && GetCurrentPosition(&position) == S_OK && GetDuration(&duration) == S_OK &&
+      position == duration)
+    SetPosition(0);
+  m_bSoughtToEnd = false;
   ComPtr<IMediaSeeking> seeking;
   HRESULT hr = GraphInterface(IID_IMediaSeeking, &seeking);
   if (FAILED(hr)) return hr;
@@ -62,7 +66,10 @@ HRESULT CDShowGraph::SetPosition(LONGLONG llPosition) {
   HRESULT hr = GraphInterface(IID_IMediaSeeking, &seeking);
   if (FAILED(hr)) return hr;
   // A seek the graph refused is reported, so a step or a slider move is not taken as done.
-  return seeking->SetPositions(&llPosition, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning);
+  hr = seeking->SetPositions(&llPosition, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning);
+  LONGLONG duration = 0;
+  m_bSoughtToEnd = SUCCEEDED(hr) && GetDuration(&duration) == S_OK && duration > 0 && llPosition >= duration;
+  return hr;
 }
 
 HRESULT CDShowGraph::GetCurrentPosition(LONGLONG* pllPosition) {
@@ -150,6 +157,7 @@ int CDShowGraph::TearDown() {
     m_pGraphBuilder.Reset();
   }
   m_llDuration = 0;
+  m_bSoughtToEnd = false;
   m_bPrepared = 0;
   m_nVideoStreams = 0;
   return 0;

@@ -182,6 +182,30 @@ TEST_F(DShowGraphTest, RunClampsTheRateAndRewindsAtTheEnd) {
   EXPECT_TRUE(TheWorld().Logged("SetPositions 0 1 0"));
 }
 
+// Only a run that reached the end starts again; a seek to the end or beyond plays out from
+// there once, and what then stands at the end starts again as well.
+TEST_F(DShowGraphTest, RunFromASoughtEndPlaysOut) {
+  ASSERT_EQ(Open(), S_OK);
+  for (LONGLONG sought : {TheWorld().duration, TheWorld().duration + 5}) {
+    m_graph->Pause();
+    m_graph->SetPosition(sought);
+    TheWorld().position = TheWorld().duration;
+    TheWorld().log.clear();
+    m_graph->Run();
+    EXPECT_FALSE(TheWorld().Logged("SetPositions 0 1 0")) << sought;
+    m_graph->Pause();
+    m_graph->Run();
+    EXPECT_TRUE(TheWorld().Logged("SetPositions 0 1 0")) << sought;
+  }
+  m_graph->Pause();
+  m_graph->SetPosition(TheWorld().duration);
+  m_graph->SetPosition(TheWorld().duration - 1);
+  TheWorld().position = TheWorld().duration;
+  TheWorld().log.clear();
+  m_graph->Run();
+  EXPECT_TRUE(TheWorld().Logged("SetPositions 0 1 0"));
+}
+
 TEST_F(DShowGraphTest, DurationIsCachedAndTearDownForgetsIt) {
   ASSERT_EQ(Open(), S_OK);
   int calls = TheWorld().durationCalls;

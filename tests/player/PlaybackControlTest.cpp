@@ -174,6 +174,28 @@ TEST_F(PlaybackControlTest, EndOfRecordingMovesOnThenStopsAfterTheLastRow) {
   EXPECT_TRUE(Enabled(IDC_BTN_FOLDER));
 }
 
+// Paused, the seek slider's end shows the end; play from there ends the recording at the
+// next tick and moves on, as at the end of playing, instead of starting it again.
+TEST_F(PlaybackControlTest, PlayFromTheSeekSlidersEndMovesOnAsAtTheEnd) {
+  AddRows(2);
+  DoubleClick(0);
+  dlg->OnBnClickedPlay();
+  Slide(dlg->m_sliderSeek, 120000, TB_THUMBTRACK);
+  EXPECT_EQ(Text(dlg->m_lblElapsed), L"00:02:00");
+  EXPECT_EQ(dlg->m_nCurItem, 0);
+  Tick();
+  EXPECT_EQ(dlg->m_nCurItem, 0);
+  EXPECT_EQ(State(), 1);
+
+  TheWorld().log.clear();
+  dlg->OnBnClickedPlay();
+  EXPECT_FALSE(TheWorld().Logged("SetPositions 0 1 0"));
+  EXPECT_EQ(Text(dlg->m_lblElapsed), L"00:02:00");
+  Tick();
+  EXPECT_EQ(dlg->m_nCurItem, 1);
+  EXPECT_EQ(Text(dlg->m_lblFileName), L"REC_1.avi");
+}
+
 TEST_F(PlaybackControlTest, DurationOfZeroMovesOnAtTheFirstTick) {
   AddRows(2);
   TheWorld().duration = 0;
