@@ -8,6 +8,7 @@
 #include "platform/base/String.h"
 #include "platform/media/Enumerators.h"
 #include "platform/media/detail/GstFilters.h"
+#include "platform/media/detail/VideoRendererFilter.h"
 
 namespace platform::detail {
 
@@ -201,18 +202,35 @@ bool GstGraph::SeekTo(gint64 ns, double rate) {
   gint64 duration = DurationNs();
   if (duration > 0) ns = std::min(ns, duration);
   ns = std::max<gint64>(ns, 0);
+  // An accurate seek past the last picture finds none and leaves the old one up: the
+  // pipeline goes to the last picture, while the position reads where it was sent.
+  gint64 lastPicture = LastPictureNs();
+  gint64 to = lastPicture >= 0 ? std::min(ns, lastPicture) : ns;
   m_eos = false;
   m_seekTarget = ns;
+  m_soughtPastPictures = to < ns ? ns : -1;
   auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-  if (!gst_element_seek(m_pipeline.get(), rate, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET, ns, GST_SEEK_TYPE_NONE,
+  if (!gst_element_seek(m_pipeline.get(), rate, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET, to, GST_SEEK_TYPE_NONE,
                         GST_CLOCK_TIME_NONE)) {
-    PlatformLog("media", "seek to %" G_GINT64_FORMAT " ns refused", ns);
+    PlatformLog("media", "seek to %" G_GINT64_FORMAT " ns refused", to);
     m_seekTarget = -1;
+    m_soughtPastPictures = -1;
     return false;
   }
   // The seek finishes on the streaming threads; until the pipeline has settled, the position
   // reads the target, so callers see a synchronous graph without the UI thread waiting.
   return true;
+}
+
+// The earliest of the video streams' last pictures, so that every pane has one to show.
+gint64 GstGraph::LastPictureNs() const {
+  gint64 last = -1;
+  for (auto& f : m_filters) {
+    auto* video = dynamic_cast<VideoRendererFilter*>(f.get());
+    gint64 picture = video ? video->LastPictureNs() : -1;
+    if (picture >= 0 && (last < 0 || picture < last)) last = picture;
+  }
+  return last;
 }
 
 HRESULT GstGraph::SetPositions(LONGLONG* current, DWORD currentFlags, LONGLONG*, DWORD) {
@@ -238,7 +256,8 @@ gint64 GstGraph::DurationNs() const {
 }
 
 // After the end the pipeline stands a rounding short of the duration; the end reads as the
-// duration. Right after a seek the pipeline cannot tell its position yet, so the target stands.
+// duration. Right after a seek the pipeline cannot tell its position yet, so the target stands;
+// after a seek beyond the last picture it stands until the pipeline has played past it.
 HRESULT GstGraph::GetCurrentPosition(LONGLONG* position) {
   if (!position) return E_POINTER;
   gint64 duration = DurationNs();
@@ -251,6 +270,7 @@ HRESULT GstGraph::GetCurrentPosition(LONGLONG* position) {
     bool known = m_prepared && gst_element_query_position(m_pipeline.get(), GST_FORMAT_TIME, &ns) && ns >= 0;
     if ((!known || settling) && m_seekTarget >= 0) ns = m_seekTarget;
     else if (known) m_seekTarget = -1;
+    ns = std::max(ns, m_soughtPastPictures);
   }
   if (ns < 0) ns = 0;
   if (duration > 0) ns = std::min(ns, duration);

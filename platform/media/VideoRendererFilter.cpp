@@ -2,6 +2,7 @@
 
 #include <gst/app/gstappsink.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/media/detail/FrameStore.h"
@@ -101,6 +102,18 @@ HRESULT VideoRendererFilter::GetCurrentImage(BYTE** dib) {
   }
   *dib = block;
   return S_OK;
+}
+
+// The stream's own length, not the recording's: the sound may go on after the last picture.
+gint64 VideoRendererFilter::LastPictureNs() const {
+  GstPad* pad = pins().empty() ? nullptr : pins()[0]->Pad();
+  gint64 end = -1;
+  if (!pad || !gst_pad_peer_query_duration(pad, GST_FORMAT_TIME, &end) || end <= 0) return -1;
+  CapsPtr caps(gst_pad_get_current_caps(pad));
+  GstVideoInfo info;
+  if (!caps || !gst_video_info_from_caps(&info, caps.get()) || info.fps_n <= 0 || info.fps_d <= 0) return -1;
+  gint64 frame = static_cast<gint64>(gst_util_uint64_scale_int(GST_SECOND, info.fps_d, info.fps_n));
+  return std::max<gint64>(end - frame / 2, 0);
 }
 
 void VideoRendererFilter::OnRemovedFromGraph() {

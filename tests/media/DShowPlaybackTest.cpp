@@ -92,6 +92,15 @@ protected:
     return still;
   }
 
+  // Both panes hold the picture with the white square of a marked recording's end.
+  bool ShowsLastPicture() {
+    for (int index : {0, 1}) {
+      Pixel middle = Capture(index).At(160, 100);
+      if (middle.r < 230 || middle.g < 230 || middle.b < 230) return false;
+    }
+    return true;
+  }
+
   HWND m_front = nullptr;
   HWND m_rear = nullptr;
   CDShowPlayer m_player;
@@ -186,6 +195,60 @@ TEST_F(DShowPlaybackTest, RunsToTheEndAndRestartsFromZero) {
   graph->Pause();
   ASSERT_EQ(graph->Run(), S_OK);
   EXPECT_LT(m_player.GetPosition(), 500u);
+}
+
+// The recordings end with a picture that has a white square in its middle. A seek to the
+// slider's end, to the duration or between the last picture and the end shows that picture
+// in both panes while the position reads where it was sent; a run from there does not go
+// back but ends at once, and a seek back shows the recording again.
+TEST_F(DShowPlaybackTest, SeekToTheEndShowsTheLastPictureAndARunFromThereEndsAtOnce) {
+  struct Case {
+    int seconds, keyFrameSpacing;
+    bool audio;
+  };
+  const Case cases[] = {{8, 1, true}, {8, 300, true}, {20, 30, true}, {20, 300, true}, {20, 30, false}};
+  for (const Case& c : cases) {
+    testrec::PlayableSpec spec;
+    spec.seconds = c.seconds;
+    spec.keyFrameSpacing = c.keyFrameSpacing;
+    spec.audio = c.audio;
+    spec.markLastPicture = true;
+    std::string path = testrec::CachedPlayableAvi(spec);
+    // The slider's end (whole milliseconds), the duration, and a millisecond before it.
+    for (int target = 0; target < 3; ++target) {
+      std::string what = std::to_string(c.seconds) + " s, key frames " + std::to_string(c.keyFrameSpacing) +
+                         (c.audio ? "" : ", no sound") + ", target " + std::to_string(target);
+      ASSERT_TRUE(Open(path)) << what;
+      CDShowGraph* graph = m_player.m_pGraph.get();
+      graph->Pause();
+      m_player.Seek(2000);
+      EXPECT_FALSE(ShowsLastPicture()) << what;
+      LONGLONG duration = 0;
+      graph->GetDuration(&duration);
+      const LONGLONG targets[] = {duration / 10000 * 10000, duration, duration - 10000};
+      LONGLONG sought = targets[target];
+      graph->SetPosition(sought);
+      EXPECT_TRUE(PumpUntil([&] { return ShowsLastPicture(); })) << what;
+      LONGLONG position = 0;
+      graph->GetCurrentPosition(&position);
+      EXPECT_EQ(position, sought) << what;
+
+      ASSERT_EQ(graph->Run(), S_OK) << what;
+      bool wentBack = false;
+      ASSERT_TRUE(PumpUntil([&] {
+        graph->GetCurrentPosition(&position);
+        wentBack = wentBack || position < sought;
+        return position == duration;
+      })) << what;
+      EXPECT_FALSE(wentBack) << what;
+      EXPECT_TRUE(ShowsLastPicture()) << what;
+
+      graph->Pause();
+      m_player.Seek(1000);
+      EXPECT_EQ(m_player.GetPosition(), 1000u) << what;
+      EXPECT_TRUE(PumpUntil([&] { return !ShowsLastPicture(); })) << what;
+    }
+  }
 }
 
 TEST_F(DShowPlaybackTest, SeeksAndStepsWhilePaused) {

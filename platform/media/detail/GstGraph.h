@@ -62,6 +62,7 @@ private:
   HRESULT SetTarget(Target target);
   bool WaitForState(int milliseconds);
   bool SeekTo(gint64 nanoseconds, double rate);  // false when the pipeline refused it
+  gint64 LastPictureNs() const;
   gint64 DurationNs() const;
   void OnBusMessage(GstMessage* message);
   static GstBusSyncReply BusSyncHandler(GstBus*, GstMessage* message, gpointer self);
@@ -73,6 +74,7 @@ private:
   double m_rate = 1.0;
   LONG m_volume = 0;                             // hundredths of a decibel
   gint64 m_seekTarget = -1;                      // ns, reported until the pipeline can tell its position
+  gint64 m_soughtPastPictures = -1;              // ns, the least position read after a seek beyond the last picture
   mutable std::atomic<gint64> m_durationNs{-1};  // once known; asked again after a change
   std::atomic<bool> m_eos{false};
   std::atomic<bool> m_error{false};

@@ -29,6 +29,9 @@ public:
   HRESULT GetCurrentImage(BYTE** dib) override;
 
   void OnRemovedFromGraph() override;
+  // ns: the middle of the last picture of the stream that feeds this renderer; -1 while
+  // the stream's length or frame rate is not known.
+  gint64 LastPictureNs() const;
   std::uint64_t frames() const;
   double firstFrameMs() const;
 
