@@ -167,9 +167,10 @@ BTN_SHOWMAP="991 650"
 BTN_LARGEMAP_BY_MAP="955 452"
 BTN_SHOWMAP_BY_MAP="991 452"
 BTN_REDUCEMAP="915 26"
-# The seek slider at its start and three quarters along (15 s of a 20 s recording).
+# The seek slider at its start, three quarters along (15 s of a 20 s recording) and at its end.
 SEEK_START="32 484"
 SEEK_15S="333 484"
+SEEK_END="419 484"
 # The recording list: a row's middle and its check box.
 ROW_X=760
 CHECK_X=983
