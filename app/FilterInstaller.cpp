@@ -26,11 +26,12 @@ constexpr ElementPackage kPackages[] = {
     {"videoflip", "gstreamer1.0-plugins-good"},
 };
 
-// Runs the program hidden and waits for it; false when it could not be started.
+// Runs the program hidden and waits for it; false when it could not be started. It runs on
+// should we be ended: a package manager stopped half-way leaves the system broken.
 bool RunAndWait(const std::wstring& program, const std::wstring& parameters, DWORD* exitCode) {
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
-  info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+  info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_OUTLIVE_STARTER;
   info.lpVerb = L"open";
   info.lpFile = program.c_str();
   info.lpParameters = parameters.c_str();

@@ -11,7 +11,7 @@ InstallerRun RunFilterInstaller(const CString& path, DWORD boundMs) {
   if (program.IsEmpty()) return InstallerRun::NotStarted;
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
-  info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+  info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_OUTLIVE_STARTER;
   info.lpVerb = L"open";
   info.lpFile = program;
   info.nShow = SW_HIDE;

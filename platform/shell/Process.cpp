@@ -52,21 +52,23 @@ bool IsOpenVerb(LPCWSTR verb) {
 }
 
 // Starts the program; on failure returns null with the shell's error code in *code.
-std::shared_ptr<ChildProcess> Start(LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR folder, int* code) {
+std::shared_ptr<ChildProcess> Start(LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR folder, ULONG mask,
+                                    int* code) {
   if (!IsOpenVerb(verb)) {
     *code = SE_ERR_NOASSOC;
     return nullptr;
   }
   int error = 0;
-  std::string program = platform::detail::ResolveProgram(file ? WideToFileSystem(file) : std::string(), &error);
-  if (program.empty()) {
+  platform::detail::ChildPlan plan;
+  plan.program = platform::detail::ResolveProgram(file ? WideToFileSystem(file) : std::string(), &error);
+  if (plan.program.empty()) {
     *code = ShellErrorOf(error);
     return nullptr;
   }
-  std::vector<std::string> args;
-  for (const std::wstring& a : platform::SplitCommandLine(parameters)) args.push_back(WideToFileSystem(a));
-  std::string dir = folder && *folder ? WideToFileSystem(folder) : std::string();
-  auto child = ChildProcess::Spawn(program, args, dir, &error);
+  for (const std::wstring& a : platform::SplitCommandLine(parameters)) plan.args.push_back(WideToFileSystem(a));
+  if (folder && *folder) plan.folder = WideToFileSystem(folder);
+  if (mask & SEE_MASK_OUTLIVE_STARTER) plan.lifetime = platform::detail::ChildLifetime::OutlivesStarter;
+  auto child = ChildProcess::Spawn(plan, &error);
   *code = child ? 42 : ShellErrorOf(error);
   return child;
 }
@@ -75,7 +77,7 @@ std::shared_ptr<ChildProcess> Start(LPCWSTR verb, LPCWSTR file, LPCWSTR paramete
 
 HINSTANCE ShellExecuteW(HWND, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters, LPCWSTR lpDirectory, INT) {
   int code = 0;
-  Start(lpOperation, lpFile, lpParameters, lpDirectory, &code);
+  Start(lpOperation, lpFile, lpParameters, lpDirectory, 0, &code);
   return AsInstance(code);
 }
 
@@ -83,7 +85,7 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
   if (!info) return FALSE;
   info->hProcess = nullptr;
   int code = 0;
-  auto child = Start(info->lpVerb, info->lpFile, info->lpParameters, info->lpDirectory, &code);
+  auto child = Start(info->lpVerb, info->lpFile, info->lpParameters, info->lpDirectory, info->fMask, &code);
   info->hInstApp = AsInstance(code);
   if (!child) {
     if (!(info->fMask & SEE_MASK_FLAG_NO_UI)) ReportStartFailure(info->hwnd, info->lpFile, code);

@@ -1,6 +1,8 @@
 #pragma once
 // Starting and watching helper programs. A program is started directly, without a shell
-// and without a window, its standard streams on /dev/null, in its own session. A program
+// and without a window, its standard streams on /dev/null, in its own session, and is
+// killed when the thread that started it ends (the UI thread, which ends with the program,
+// however the program ends), unless the caller asks otherwise. A program
 // named "X.exe" that does not exist under that name is looked up as "X" in the same
 // folder, then beside this executable, then on PATH. The parameter line is split into
 // arguments by the Windows command-line rules. Every child is reaped when it ends.
@@ -21,6 +23,9 @@ constexpr int SE_ERR_NOASSOC = 31;
 
 constexpr ULONG SEE_MASK_NOCLOSEPROCESS = 0x00000040;
 constexpr ULONG SEE_MASK_FLAG_NO_UI = 0x00000400;
+// This layer's own: the program is left running when the thread that started it ends
+// (an installer stopped half-way could leave the system broken).
+constexpr ULONG SEE_MASK_OUTLIVE_STARTER = 0x40000000;
 
 struct SHELLEXECUTEINFOW {
   DWORD cbSize;  // not checked: any size is accepted

@@ -1,52 +1,16 @@
 #include "platform/shell/detail/ChildProcess.h"
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <thread>
 
 #include "platform/base/Log.h"
 
-extern char** environ;
-
 namespace platform::detail {
 
 namespace {
-
-// Owners of the spawn attribute objects.
-struct SpawnActions {
-  posix_spawn_file_actions_t actions;
-  SpawnActions() { posix_spawn_file_actions_init(&actions); }
-  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions); }
-};
-
-struct SpawnAttributes {
-  posix_spawnattr_t attr;
-  SpawnAttributes() { posix_spawnattr_init(&attr); }
-  ~SpawnAttributes() { posix_spawnattr_destroy(&attr); }
-};
-
-void PrepareActions(posix_spawn_file_actions_t* a, const std::string& folder) {
-  posix_spawn_file_actions_addopen(a, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(a, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(a, 2, "/dev/null", O_WRONLY, 0);
-  // Nothing of ours (the display connection, pipes, open recordings) reaches the child.
-  posix_spawn_file_actions_addclosefrom_np(a, 3);
-  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(a, folder.c_str());
-}
-
-void PrepareAttributes(posix_spawnattr_t* attr) {
-  sigset_t none, all;
-  sigemptyset(&none);
-  sigfillset(&all);
-  posix_spawnattr_setsigmask(attr, &none);
-  posix_spawnattr_setsigdefault(attr, &all);
-  posix_spawnattr_setflags(attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-}
 
 DWORD ExitCodeOf(int status) {
   if (WIFEXITED(status)) return static_cast<DWORD>(WEXITSTATUS(status));
@@ -56,22 +20,10 @@ DWORD ExitCodeOf(int status) {
 
 }  // namespace
 
-std::shared_ptr<ChildProcess> ChildProcess::Spawn(const std::string& program, const std::vector<std::string>& args,
-                                                  const std::string& folder, int* error) {
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-
-  SpawnActions actions;
-  SpawnAttributes attributes;
-  PrepareActions(&actions.actions, folder);
-  PrepareAttributes(&attributes.attr);
-  pid_t pid = 0;
-  int result = posix_spawn(&pid, program.c_str(), &actions.actions, &attributes.attr, argv.data(), environ);
-  if (result != 0) {
-    PlatformLog("process", "cannot start %s: errno %d", program.c_str(), result);
-    *error = result;
+std::shared_ptr<ChildProcess> ChildProcess::Spawn(const ChildPlan& plan, int* error) {
+  pid_t pid = StartChild(plan, error);
+  if (pid < 0) {
+    PlatformLog("process", "cannot start %s: errno %d", plan.program.c_str(), *error);
     return nullptr;
   }
   std::shared_ptr<ChildProcess> child(new ChildProcess(pid));

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "platform/base/Handle.h"
+#include "platform/shell/detail/ChildStart.h"
 
 namespace platform::detail {
 
 class ChildProcess : public KernelObject {
 public:
-  // Starts `program` with `args` (argv[0] excluded) in `folder` (empty: ours). Null with
-  // the errno value in *error when the program cannot be started.
-  static std::shared_ptr<ChildProcess> Spawn(const std::string& program, const std::vector<std::string>& args,
-                                             const std::string& folder, int* error);
+  // Starts the program as the plan says. Null with the errno value in *error when it cannot
+  // be started.
+  static std::shared_ptr<ChildProcess> Spawn(const ChildPlan& plan, int* error);
 
   pid_t Pid() const { return m_pid; }
   // Kills the child unless it has already ended, and waits until it is reaped. False

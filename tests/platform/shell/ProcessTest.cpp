@@ -4,9 +4,16 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/base/detail/ModuleFile.h"
 #include "platform/win/MessageBox.h"
@@ -46,6 +53,11 @@ bool Reaped(DWORD pid) {
 std::wstring AppTitleOr(const wchar_t* fallback) {
   LPCTSTR title = AfxGetAppName();
   return title && *title ? title : fallback;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void WriteScript(const std::string& path, const std::string& body) {
@@ -224,6 +236,101 @@ TEST(ProcessTest, ClosedHandleStillGetsItsChildReaped) {
     reaped = Reaped(pid);
   }
   EXPECT_TRUE(reaped);
+}
+
+// A program that the layer started as it starts the converter, with the given lifetime; it
+// has started `sleep 60` itself and written that child's pid. The starter's handle is
+// returned, the child's pid is put in *child.
+HANDLE StartStarter(const testsupport::TempDir& dir, const char* lifetime, pid_t* child) {
+  std::wstring parameters = FileSystemToWide("\"" + dir.File("pid") + "\" " + lifetime + " sleep 60");
+  SHELLEXECUTEINFOW info = Info(L"" CHILD_STARTER, parameters.c_str());
+  if (!ShellExecuteExW(&info)) return nullptr;
+  for (int i = 0; i < 1000 && !std::ifstream(dir.File("pid")).good(); ++i) usleep(10000);
+  long pid = 0;
+  std::ifstream(dir.File("pid")) >> pid;
+  *child = static_cast<pid_t>(pid);
+  return info.hProcess;
+}
+
+// No process has the pid, or only a zombie of it waits for whoever inherited it.
+bool Dead(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  return line.substr(line.rfind(')') + 2, 1) == "Z";
+}
+
+TEST(ProcessTest, AChildEndsWithTheProgramThatStartedItHoweverItEnds) {
+  for (int signal : {SIGTERM, SIGHUP, SIGKILL}) {
+    testsupport::TempDir dir;
+    pid_t child = 0;
+    HANDLE starter = StartStarter(dir, "ends", &child);
+    ASSERT_NE(starter, nullptr);
+    ASSERT_GT(child, 0) << "the starter wrote no pid";
+    EXPECT_FALSE(Dead(child));
+    kill(static_cast<pid_t>(GetProcessId(starter)), signal);
+    EXPECT_EQ(WaitForSingleObject(starter, 10000), WAIT_OBJECT_0);
+    EXPECT_EQ(ExitCode(starter), 128u + static_cast<DWORD>(signal));
+    CloseHandle(starter);
+    bool dead = false;
+    for (int i = 0; i < 1000 && !dead; ++i) {
+      dead = Dead(child);
+      if (!dead) usleep(10000);
+    }
+    EXPECT_TRUE(dead) << "signal " << signal;
+    if (!dead) kill(child, SIGKILL);
+  }
+}
+
+TEST(ProcessTest, AChildAskedToOutliveItsStarterRunsOn) {
+  testsupport::TempDir dir;
+  pid_t child = 0;
+  HANDLE starter = StartStarter(dir, "outlives", &child);
+  ASSERT_NE(starter, nullptr);
+  ASSERT_GT(child, 0);
+  TerminateProcess(starter, 1);
+  CloseHandle(starter);
+  // The death signal goes out as the starter ends, before it is reaped.
+  EXPECT_FALSE(Dead(child));
+  kill(child, SIGKILL);
+}
+
+// What the test program ignores, blocks or keeps open does not reach a child, which runs in
+// a session of its own with its standard streams on /dev/null.
+TEST(ProcessTest, AChildStartsWithDefaultSignalsItsOwnSessionAndNoneOfOurFiles) {
+  testsupport::TempDir dir;
+  WriteScript(dir.File("report"), "grep -E '^Sig(Ign|Blk)' /proc/$$/status > \"$1/signals\"\n"
+                                  "ls -l /proc/$$/fd > \"$1/fds\"\n"
+                                  "cut -d' ' -f6 /proc/$$/stat > \"$1/session\"");
+  std::ofstream(dir.File("ours")) << "";
+  int kept = open(dir.File("ours").c_str(), O_RDONLY);  // without close-on-exec
+  auto oldPipe = signal(SIGPIPE, SIG_IGN);
+  sigset_t usr1, old;
+  sigemptyset(&usr1);
+  sigaddset(&usr1, SIGUSR1);
+  pthread_sigmask(SIG_BLOCK, &usr1, &old);
+  std::wstring program = FileSystemToWide(dir.File("report"));
+  std::wstring parameters = FileSystemToWide("\"" + dir.path() + "\"");
+  SHELLEXECUTEINFOW info = Info(program.c_str(), parameters.c_str());
+  BOOL started = ShellExecuteExW(&info);
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  signal(SIGPIPE, oldPipe);
+  close(kept);
+  ASSERT_TRUE(started);
+  DWORD pid = GetProcessId(info.hProcess);
+  EXPECT_EQ(WaitForSingleObject(info.hProcess, 10000), WAIT_OBJECT_0);
+  EXPECT_EQ(ExitCode(info.hProcess), 0u);
+  CloseHandle(info.hProcess);
+  std::ifstream signals(dir.File("signals"));
+  int lines = 0;
+  for (std::string line; std::getline(signals, line); ++lines)
+    EXPECT_EQ(line.substr(line.find_first_of("0123456789abcdef")), "0000000000000000") << line;
+  EXPECT_EQ(lines, 2);
+  std::string fds = ReadFile(dir.File("fds"));
+  for (const char* stream : {" 0 -> /dev/null", " 2 -> /dev/null"})  // 1 is the listing's own file
+    EXPECT_NE(fds.find(stream), std::string::npos) << fds;
+  EXPECT_EQ(fds.find("ours"), std::string::npos) << fds;
+  EXPECT_EQ(ReadFile(dir.File("session")), std::to_string(pid) + "\n");
 }
 
 TEST(CommandLineTest, FollowsTheWindowsRules) {
