@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/media/Volume.h"
 #include "platform/shell/FileCalls.h"
@@ -76,6 +78,46 @@ TEST(FileCallsTest, NamesThatAreNotUtf8ReachTheirOwnBytes) {
   EXPECT_TRUE(DeleteFileW(FileSystemToWide(folder + "/x\xE9.avi").c_str()));
   EXPECT_FALSE(std::filesystem::exists(folder + "/x\xE9.avi"));
   EXPECT_TRUE(std::filesystem::exists(folder + "/x\xEF\xBF\xBD.avi"));
+}
+
+namespace {
+std::string Contents(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+TEST(FileCallsTest, MoveReplacesAnExistingFileOnlyWhenAskedTo) {
+  testsupport::TempDir dir;
+  CString a = CString::FromUtf8(dir.File("a")), b = CString::FromUtf8(dir.File("b"));
+  std::ofstream(dir.File("a")) << "new";
+  std::ofstream(dir.File("b")) << "earlier";
+  EXPECT_FALSE(MoveFileExW(a, b, 0));
+  EXPECT_EQ(Contents(dir.File("b")), "earlier");
+  EXPECT_TRUE(MoveFileExW(a, b, MOVEFILE_REPLACE_EXISTING));
+  EXPECT_EQ(Contents(dir.File("b")), "new");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("a")));
+  EXPECT_TRUE(MoveFileExW(b, a, 0));
+  EXPECT_FALSE(MoveFileExW(b, a, MOVEFILE_REPLACE_EXISTING));  // b is gone
+}
+
+TEST(FileCallsTest, AHiddenFileBesideKeepsTheExtensionAndIsNewEachTime) {
+  testsupport::TempDir dir;
+  CString target = CString::FromUtf8(dir.File("20240101_120000_NOR2_Front.avi"));
+  CString first = platform::CreateHiddenFileBeside(target);
+  CString second = platform::CreateHiddenFileBeside(target);
+  ASSERT_FALSE(first.IsEmpty());
+  ASSERT_NE(first, second);
+  std::filesystem::path made(WideToFileSystem(first.str()));
+  EXPECT_EQ(made.parent_path(), dir.path());
+  EXPECT_EQ(made.filename().string().rfind(".20240101_120000_NOR2_Front.", 0), 0u) << made;
+  EXPECT_EQ(made.extension(), ".avi");
+  EXPECT_EQ(made.filename().string().size(), std::string(".20240101_120000_NOR2_Front.XXXXXX.avi").size());
+  EXPECT_EQ(std::filesystem::file_size(made), 0u);
+  EXPECT_FALSE(std::filesystem::exists(WideToFileSystem(target.str())));
+
+  EXPECT_EQ(platform::CreateHiddenFileBeside(CString::FromUtf8(dir.File("missing/x.avi"))), L"");
+  EXPECT_EQ(platform::CreateHiddenFileBeside(L"x.avi"), L"");
 }
 
 TEST(SpecialFoldersTest, DocumentsNamedInBytesThatAreNotUtf8) {
