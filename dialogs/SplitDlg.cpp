@@ -4,9 +4,9 @@
 #include "app/LangStringTable.h"
 #include "card/RecordingRow.h"
 #include "dialogs/SplitJob.h"
+#include "dialogs/SplitPart.h"
 #include "platform/base/Handle.h"
 #include "platform/base/System.h"
-#include "platform/shell/FileCalls.h"
 #include "platform/shell/Process.h"
 #include "platform/win/DataExchange.h"
 #include "platform/win/MessageBox.h"
@@ -30,18 +30,12 @@ constexpr UINT kPollPeriod = 200;  // ms
 // the executable, then on PATH, and names it so when it is missing.
 CString ConverterPath() { return L"ffmpeg"; }
 
-void DeleteOutput(const CString& path) {
-  if (!path.IsEmpty()) DeleteFileW(path);
-}
-
 }  // namespace
 
 CSplitDlg::CSplitDlg(const CListCtrl& listFiles)
     : CDialog((RegisterCardTemplates(), IDD_SPLIT), nullptr), m_listFiles(listFiles) {}
 
-CSplitDlg::~CSplitDlg() {
-  if (m_hFront || m_hRear) StopConverters();
-}
+CSplitDlg::~CSplitDlg() { StopConverters(); }
 
 void CSplitDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -76,6 +70,8 @@ void CSplitDlg::OnBnClickedStart() {
   m_hFront = m_hRear = nullptr;
   m_strOutFront.Empty();
   m_strOutRear.Empty();
+  m_strPartFront.Empty();
+  m_strPartRear.Empty();
   m_bFrontFailed = m_bRearFailed = false;
 
   int row = FirstCheckedRow(m_listFiles);
@@ -102,25 +98,34 @@ bool CSplitDlg::OutputsPossible(const CString& input, const CString& folder, con
   return false;
 }
 
-// Both conversions may run at once. A converter that cannot be started has been reported
-// by the shell; the other camera is not tried then, so the user is told once.
+// Both conversions may run at once, each into a part file of its own. A converter that
+// cannot be started has been reported by the shell; the other camera is not tried then, so
+// the user is told once. A camera without a part file counts as failed.
 void CSplitDlg::StartConversions(const CString& input, const CString& folder, const CString& name) {
   struct Conversion {
     int box;
     SplitCamera camera;
     HANDLE& process;
     CString& output;
-  } conversions[] = {{IDC_SPLIT_FRONT, SplitCamera::Front, m_hFront, m_strOutFront},
-                     {IDC_SPLIT_REAR, SplitCamera::Rear, m_hRear, m_strOutRear}};
+    CString& part;
+    bool& failed;
+  } conversions[] = {{IDC_SPLIT_FRONT, SplitCamera::Front, m_hFront, m_strOutFront, m_strPartFront, m_bFrontFailed},
+                     {IDC_SPLIT_REAR, SplitCamera::Rear, m_hRear, m_strOutRear, m_strPartRear, m_bRearFailed}};
   for (Conversion& c : conversions) {
     if (!IsDlgButtonChecked(c.box)) continue;
     CString output = SplitOutputFile(folder, name, c.camera);
-    c.process = StartConverter(SplitParameters(c.camera, input, output));
-    if (!c.process) return;
-    // Only a started conversion's output is ever deleted again.
+    c.part = BeginSplitPart(output);
+    c.failed = c.part.IsEmpty();
+    if (c.failed) continue;
+    c.process = StartConverter(SplitParameters(c.camera, input, c.part));
+    if (!c.process) {
+      DropSplitPart(c.part);
+      break;
+    }
     c.output = output;
     ShowRunning();
   }
+  if (m_nState != STATE_RUNNING && (m_bFrontFailed || m_bRearFailed)) ShowFailed();
 }
 
 // The parameter line is split into the converter's arguments by the process layer and
@@ -156,17 +161,20 @@ void CSplitDlg::OnTimer(UINT_PTR nIDEvent) {
   CDialog::OnTimer(nIDEvent);
 }
 
+// Once both have ended, each part that is whole replaces its output.
 void CSplitDlg::PollConverters() {
-  CollectIfEnded(m_hFront, m_strOutFront, m_bFrontFailed);
-  CollectIfEnded(m_hRear, m_strOutRear, m_bRearFailed);
+  CollectIfEnded(m_hFront, m_strPartFront, m_bFrontFailed);
+  CollectIfEnded(m_hRear, m_strPartRear, m_bRearFailed);
   if (m_hFront || m_hRear) return;
+  if (!m_strPartFront.IsEmpty() && !KeepSplitPart(m_strPartFront, m_strOutFront)) m_bFrontFailed = true;
+  if (!m_strPartRear.IsEmpty() && !KeepSplitPart(m_strPartRear, m_strOutRear)) m_bRearFailed = true;
   if (m_bFrontFailed || m_bRearFailed) ShowFailed();
   else ShowFinished();
 }
 
 // A conversion that ended, whatever its code, lets its handle go. One that failed loses
-// its output, so nothing half-written stays under the output name.
-void CSplitDlg::CollectIfEnded(HANDLE& hProcess, CString& strOutput, bool& bFailed) {
+// its part; its output, and any earlier file of that name, are left as they were.
+void CSplitDlg::CollectIfEnded(HANDLE& hProcess, CString& strPart, bool& bFailed) {
   if (!hProcess) return;
   DWORD code = STILL_ACTIVE;
   if (GetExitCodeProcess(hProcess, &code) && code == STILL_ACTIVE) return;
@@ -174,8 +182,7 @@ void CSplitDlg::CollectIfEnded(HANDLE& hProcess, CString& strOutput, bool& bFail
   hProcess = nullptr;
   if (code == 0) return;
   bFailed = true;
-  DeleteOutput(strOutput);
-  strOutput.Empty();
+  DropSplitPart(strPart);
 }
 
 void CSplitDlg::ShowFinished() {
@@ -224,8 +231,9 @@ void CSplitDlg::OnBnClickedCancel() {
   ShowIdle();
 }
 
-// Each process is killed and reaped before its output is deleted, so nothing writes to
-// the file after it is gone.
+// Each process is killed and reaped before its part is deleted, so nothing writes to the
+// file after it is gone. Outputs are not touched: a stopped split leaves earlier ones as
+// they were.
 void CSplitDlg::StopConverters() {
   for (HANDLE* process : {&m_hFront, &m_hRear}) {
     if (!*process) continue;
@@ -233,6 +241,6 @@ void CSplitDlg::StopConverters() {
     CloseHandle(*process);
     *process = nullptr;
   }
-  DeleteOutput(m_strOutFront);
-  DeleteOutput(m_strOutRear);
+  DropSplitPart(m_strPartFront);
+  DropSplitPart(m_strPartRear);
 }

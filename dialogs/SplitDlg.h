@@ -12,7 +12,7 @@ class CSplitDlg : public CDialog {
 public:
   // `listFiles` is the main window's recording list; the dialog reads its checked row.
   explicit CSplitDlg(const CListCtrl& listFiles);
-  // Converters still running are stopped and their outputs deleted.
+  // Converters still running are stopped and what they wrote is deleted.
   ~CSplitDlg() override;
 
   enum { STATE_IDLE = 0, STATE_RUNNING = 1, STATE_FINISHED = 3 };
@@ -21,8 +21,10 @@ public:
   HANDLE m_hFront = nullptr;
   HANDLE m_hRear = nullptr;
   int m_nState = STATE_IDLE;
-  CString m_strOutFront;  // written by a started front conversion, "" when none
+  CString m_strOutFront;  // the output of a started front conversion, "" when none
   CString m_strOutRear;
+  CString m_strPartFront;  // the hidden file the front conversion writes, "" when none
+  CString m_strPartRear;
   CProgressCtrl m_progress;
 
 protected:
@@ -43,10 +45,10 @@ private:
   void Tell(const CString& text);
   void StopConverters();
   void PollConverters();
-  void CollectIfEnded(HANDLE& hProcess, CString& strOutput, bool& bFailed);
+  void CollectIfEnded(HANDLE& hProcess, CString& strPart, bool& bFailed);
 
   const CListCtrl& m_listFiles;
-  bool m_bFrontFailed = false;  // of the last start; set when its conversion ended with an error
+  bool m_bFrontFailed = false;  // of the last start; set when its conversion could not be done
   bool m_bRearFailed = false;
   DECLARE_MESSAGE_MAP()
 };

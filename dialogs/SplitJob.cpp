@@ -20,9 +20,12 @@ CString SplitOutputFile(const CString& folder, const CString& name, SplitCamera 
   return folder + L"/" + base + (camera == SplitCamera::Front ? L"_Front.avi" : L"_Rear.avi");
 }
 
+// "-xerror" first: without it the converter ends with 0 when it cannot finish the file,
+// for one when the disk fills up as the index is written.
 CString SplitParameters(SplitCamera camera, const CString& input, const CString& output) {
-  LPCWSTR format = camera == SplitCamera::Front ? L"-i \"%s\" -y -map 0:0 -map 0:2 -vcodec copy -acodec copy \"%s\""
-                                                : L"-i \"%s\" -y -map 0:1 -map 0:2 -vcodec copy -acodec copy \"%s\"";
+  LPCWSTR format = camera == SplitCamera::Front
+                       ? L"-xerror -i \"%s\" -y -map 0:0 -map 0:2 -vcodec copy -acodec copy \"%s\""
+                       : L"-xerror -i \"%s\" -y -map 0:1 -map 0:2 -vcodec copy -acodec copy \"%s\"";
   CString parameters;
   parameters.Format(format, static_cast<LPCWSTR>(input), static_cast<LPCWSTR>(output));
   return parameters;

@@ -16,7 +16,8 @@ bool IsTwoCameraName(const CString& name);
 CString SplitOutputFile(const CString& folder, const CString& name, SplitCamera camera);
 
 // The converter's parameters: the camera's video stream and the sound, copied unchanged
-// from `input` into `output`, which is overwritten.
+// from `input` into `output`, which is overwritten; any error ends the converter with a
+// code other than 0.
 CString SplitParameters(SplitCamera camera, const CString& input, const CString& output);
 
 // A path holding '"' would end its quotes early and give the converter other arguments.

@@ -95,10 +95,13 @@ TEST_F(SplitDlgConverterTest, BothCamerasComeOutWithTheSoundAndTheSourcesLength)
 }
 
 // A rear camera unplugged: a one-camera recording whose name says two. Both conversions
-// fail; the user is told about both cameras and nothing is left in the output folder.
-TEST_F(SplitDlgConverterTest, AOneCameraRecordingNamedAsTwoCameraIsToldAndLeavesNothing) {
+// fail; the user is told about both cameras, and the output folder keeps only what an
+// earlier split left there.
+TEST_F(SplitDlgConverterTest, AOneCameraRecordingNamedAsTwoCameraIsToldAndLeavesEarlierOutputs) {
   testrec::PlayableSpec spec;
   spec.videoStreams = 1;
+  std::filesystem::create_directory(documents.File("RODEMIR"));
+  std::ofstream(Output(kStem, "Front")) << "an earlier front";
   CSplitDlg dlg(list);
   SplitBoth(spec, dlg);
   ASSERT_TRUE(dlg.m_hFront && dlg.m_hRear);
@@ -107,7 +110,9 @@ TEST_F(SplitDlgConverterTest, AOneCameraRecordingNamedAsTwoCameraIsToldAndLeaves
   EXPECT_EQ(OnlyMessage(), L"Can't split the front video.\nCan't split the rear video.");
   EXPECT_EQ(dlg.m_nState, CSplitDlg::STATE_IDLE);
   EXPECT_FALSE(dlg.m_progress.IsWindowVisible());
-  EXPECT_TRUE(std::filesystem::is_empty(documents.File("RODEMIR")));
+  EXPECT_EQ(ReadAll(Output(kStem, "Front")), "an earlier front");
+  EXPECT_FALSE(Exists(Output(kStem, "Rear")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(documents.File("RODEMIR")), {}), 1);
   EXPECT_TRUE(ReadAll(source) == before);
   Press(dlg, IDCANCEL);
   EXPECT_FALSE(dlg.IsWindowVisible());
@@ -150,8 +155,10 @@ TEST_F(SplitDlgConverterTest, CancelInTheMiddleLeavesNoOutputAndTheRecordingAsIt
   ASSERT_NE(dlg.m_hFront, nullptr);
   DWORD pid = GetProcessId(dlg.m_hFront);
   std::string output = Output("slow_NOR2", "Front");
+  std::string part = WideToFileSystem(dlg.m_strPartFront.str());
   struct stat written {};
-  EXPECT_TRUE(PollUntil([&] { return stat(output.c_str(), &written) == 0 && written.st_size > 0; }, 20));
+  EXPECT_TRUE(PollUntil([&] { return stat(part.c_str(), &written) == 0 && written.st_size > 0; }, 20));
+  EXPECT_FALSE(Exists(output));
   DWORD code = 0;
   GetExitCodeProcess(dlg.m_hFront, &code);
   EXPECT_EQ(code, STILL_ACTIVE);
@@ -160,6 +167,7 @@ TEST_F(SplitDlgConverterTest, CancelInTheMiddleLeavesNoOutputAndTheRecordingAsIt
   Press(dlg, IDCANCEL);
   EXPECT_TRUE(Ended(pid));
   EXPECT_FALSE(Exists(output));
+  EXPECT_TRUE(std::filesystem::is_empty(documents.File("RODEMIR")));
   EXPECT_EQ(dlg.m_nState, CSplitDlg::STATE_IDLE);
   stop = true;
   feeder.join();
