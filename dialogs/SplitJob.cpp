@@ -20,12 +20,15 @@ CString SplitOutputFile(const CString& folder, const CString& name, SplitCamera 
   return folder + L"/" + base + (camera == SplitCamera::Front ? L"_Front.avi" : L"_Rear.avi");
 }
 
-// "-xerror" first: without it the converter ends with 0 when it cannot finish the file,
-// for one when the disk fills up as the index is written.
+// "-xerror": without it the converter ends with 0 when it cannot finish the file, as when
+// the disk fills up while the index is written, or when a worn card fails a read half-way.
+// "-fflags +discardcorrupt" drops the cut last packet of a recording that ended with the
+// power, which "-xerror" would otherwise take for an error.
 CString SplitParameters(SplitCamera camera, const CString& input, const CString& output) {
-  LPCWSTR format = camera == SplitCamera::Front
-                       ? L"-xerror -i \"%s\" -y -map 0:0 -map 0:2 -vcodec copy -acodec copy \"%s\""
-                       : L"-xerror -i \"%s\" -y -map 0:1 -map 0:2 -vcodec copy -acodec copy \"%s\"";
+  LPCWSTR format =
+      camera == SplitCamera::Front
+          ? L"-xerror -fflags +discardcorrupt -i \"%s\" -y -map 0:0 -map 0:2 -vcodec copy -acodec copy \"%s\""
+          : L"-xerror -fflags +discardcorrupt -i \"%s\" -y -map 0:1 -map 0:2 -vcodec copy -acodec copy \"%s\"";
   CString parameters;
   parameters.Format(format, static_cast<LPCWSTR>(input), static_cast<LPCWSTR>(output));
   return parameters;

@@ -94,6 +94,28 @@ TEST_F(SplitDlgConverterTest, BothCamerasComeOutWithTheSoundAndTheSourcesLength)
   EXPECT_TRUE(ReadAll(source) == before);
 }
 
+// A recording that ended with the power: cut anywhere, its last packet short and no index.
+// Each camera splits as far as the recording goes.
+TEST_F(SplitDlgConverterTest, ARecordingCutShortSplitsAsFarAsItGoes) {
+  testrec::PlayableSpec spec;
+  spec.seconds = 4;
+  Make(spec);
+  std::string whole = ReadAll(source);
+  AddRow(kName, source, true);
+  for (int percent : {35, 50, 65, 80, 95}) {
+    std::ofstream(source, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() * percent / 100);
+    CSplitDlg dlg(list);
+    Start(dlg, {IDC_SPLIT_FRONT, IDC_SPLIT_REAR});
+    ASSERT_TRUE(PollUntil([&] { return dlg.m_nState != CSplitDlg::STATE_RUNNING; })) << percent;
+    EXPECT_EQ(dlg.m_nState, CSplitDlg::STATE_FINISHED) << percent << "% of the recording";
+    Press(dlg, dlg.m_nState == CSplitDlg::STATE_FINISHED ? IDOK : IDCANCEL);
+    for (const char* camera : {"Front", "Rear"}) {
+      EXPECT_EQ(StreamKinds(Output(kStem, camera)), "video,audio,") << camera << " " << percent;
+      EXPECT_GT(Duration(Output(kStem, camera)), 4.0 * percent / 100 - 1.5) << camera << " " << percent;
+    }
+  }
+}
+
 // A rear camera unplugged: a one-camera recording whose name says two. Both conversions
 // fail; the user is told about both cameras, and the output folder keeps only what an
 // earlier split left there.

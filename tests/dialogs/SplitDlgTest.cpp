@@ -139,8 +139,8 @@ TEST_F(SplitDlgFakeTest, OneCameraRunsWithTheMarqueeThenCompletesAndClosesWithOk
   EXPECT_EQ(dlg.m_strOutFront, L"");
 
   ASSERT_TRUE(PollUntil([&] { return dlg.m_nState == CSplitDlg::STATE_FINISHED; }));
-  EXPECT_EQ(Args("rear"), (std::vector<std::string>{"-xerror", "-i", source, "-y", "-map", "0:1", "-map", "0:2",
-                                                    "-vcodec", "copy", "-acodec", "copy", part}));
+  EXPECT_EQ(Args("rear"), (std::vector<std::string>{"-xerror", "-fflags", "+discardcorrupt", "-i", source, "-y", "-map",
+                                                    "0:1", "-map", "0:2", "-vcodec", "copy", "-acodec", "copy", part}));
   EXPECT_EQ(dlg.m_hRear, nullptr);
   EXPECT_TRUE(HandleClosed(rear));
   EXPECT_EQ(TextOf(dlg.GetDlgItem(IDOK)), L"Complete");
@@ -328,9 +328,9 @@ TEST_F(SplitDlgFakeTest, PathsReachTheConverterWordForWordWithoutAShell) {
   ASSERT_TRUE(PollUntil([&] { return dlg.m_nState == CSplitDlg::STATE_FINISHED; }));
   std::string output = Output("20240101_120000_NOR2 $HOME", "Front");
   std::vector<std::string> args = Args("front");
-  ASSERT_EQ(args.size(), 13u);
-  EXPECT_EQ(args[2], odd + "/" + name);
-  EXPECT_EQ(args[12], part);
+  ASSERT_EQ(args.size(), 15u);
+  EXPECT_EQ(args[4], odd + "/" + name);
+  EXPECT_EQ(args[14], part);
   EXPECT_TRUE(PartOf(part, output)) << part;
   EXPECT_EQ(ReadAll(output), kWhole);
   EXPECT_FALSE(Exists("pwned"));
@@ -355,9 +355,9 @@ TEST_F(SplitDlgFakeTest, ANameThatIsNotUtf8ReachesTheConverterAsItsOwnBytes) {
                                 "0_NOR2",
                                 cameras[c]);
     std::vector<std::string> args = Args(c == 0 ? "front" : "rear");
-    ASSERT_EQ(args.size(), 13u) << cameras[c];
-    EXPECT_EQ(args[2], folder + "/" + name);
-    EXPECT_EQ(args[12], parts[c]);
+    ASSERT_EQ(args.size(), 15u) << cameras[c];
+    EXPECT_EQ(args[4], folder + "/" + name);
+    EXPECT_EQ(args[14], parts[c]);
     EXPECT_TRUE(PartOf(parts[c], output)) << parts[c];
     EXPECT_EQ(ReadAll(output), kWhole);
   }

@@ -38,15 +38,15 @@ TEST(SplitJobTest, ParameterLinesComeApartIntoTheConvertersArguments) {
     CString output =
         SplitOutputFile(L"/home/u/Documents/RODEMIR", input.Mid(input.ReverseFind(L'/') + 1), SplitCamera::Rear);
     EXPECT_EQ(platform::SplitCommandLine(SplitParameters(SplitCamera::Front, input, output)),
-              (Args{L"-xerror", L"-i", input.str(), L"-y", L"-map", L"0:0", L"-map", L"0:2", L"-vcodec", L"copy",
-                    L"-acodec", L"copy", output.str()}));
-    EXPECT_EQ(platform::SplitCommandLine(SplitParameters(SplitCamera::Rear, input, output))[5], L"0:1");
+              (Args{L"-xerror", L"-fflags", L"+discardcorrupt", L"-i", input.str(), L"-y", L"-map", L"0:0", L"-map",
+                    L"0:2", L"-vcodec", L"copy", L"-acodec", L"copy", output.str()}));
+    EXPECT_EQ(platform::SplitCommandLine(SplitParameters(SplitCamera::Rear, input, output))[7], L"0:1");
     EXPECT_TRUE(FitsParameterLine(input));
   }
   EXPECT_EQ(SplitParameters(SplitCamera::Front, L"in", L"out"),
-            L"-xerror -i \"in\" -y -map 0:0 -map 0:2 -vcodec copy -acodec copy \"out\"");
+            L"-xerror -fflags +discardcorrupt -i \"in\" -y -map 0:0 -map 0:2 -vcodec copy -acodec copy \"out\"");
   EXPECT_EQ(SplitParameters(SplitCamera::Rear, L"in", L"out"),
-            L"-xerror -i \"in\" -y -map 0:1 -map 0:2 -vcodec copy -acodec copy \"out\"");
+            L"-xerror -fflags +discardcorrupt -i \"in\" -y -map 0:1 -map 0:2 -vcodec copy -acodec copy \"out\"");
   EXPECT_FALSE(FitsParameterLine(L"/f/a\" -f null \"2.AVI"));
 }
 
