@@ -2,10 +2,10 @@
 // Starting and watching helper programs. A program is started directly, without a shell
 // and without a window, its standard streams on /dev/null, in its own session, and is
 // killed when the thread that started it ends (the UI thread, which ends with the program,
-// however the program ends), unless the caller asks otherwise. A program
-// named "X.exe" that does not exist under that name is looked up as "X" in the same
-// folder, then beside this executable, then on PATH. The parameter line is split into
-// arguments by the Windows command-line rules. Every child is reaped when it ends.
+// however the program ends) unless the caller asks otherwise. A program named "X.exe" that
+// does not exist under that name is looked up as "X" in the same folder, then beside this
+// executable, then on PATH. The parameter line is split into arguments by the Windows
+// command-line rules. Every child is reaped when it ends.
 #include <string>
 #include <vector>
 
