@@ -6,6 +6,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -35,24 +36,58 @@ std::string FaceOf(const LOGFONTW& font) {
   return face.empty() ? std::string(kDefaultFace) : CString(face).ToUtf8();
 }
 
-// (ascent + descent) / em of a face, to turn a cell height into an em size.
-double CellRatio(const std::string& family, int weight, bool italic) {
-  static std::map<std::string, double> cache;
-  std::string key = family + "/" + std::to_string(weight) + (italic ? "i" : "");
+struct FaceKey {
+  std::string family;
+  int weight;
+  bool italic;
+};
+
+FaceKey FaceKeyOf(const LOGFONTW& font) {
+  return {FaceOf(font), font.lfWeight > 0 ? static_cast<int>(font.lfWeight) : FW_NORMAL, font.lfItalic != 0};
+}
+
+FontDescriptionPtr Describe(const FaceKey& face, double em) {
+  FontDescriptionPtr desc(pango_font_description_new());
+  pango_font_description_set_family(desc.get(), face.family.c_str());
+  pango_font_description_set_weight(desc.get(), static_cast<PangoWeight>(face.weight));
+  pango_font_description_set_style(desc.get(), face.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_font_description_set_absolute_size(desc.get(), em * PANGO_SCALE);
+  return desc;
+}
+
+// Ascent and descent per em of the first face the family resolves to: the face whose
+// line the font keeps, whichever faces fill in missing characters.
+struct FaceRatios {
+  double ascent = 1.0;
+  double descent = 0.0;
+};
+
+FaceRatios RatiosOf(const FaceKey& face) {
+  static std::map<std::string, FaceRatios> cache;
+  std::string key = face.family + "/" + std::to_string(face.weight) + (face.italic ? "i" : "");
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   constexpr int kProbeEm = 256;
-  FontDescriptionPtr desc(pango_font_description_new());
-  pango_font_description_set_family(desc.get(), family.c_str());
-  pango_font_description_set_weight(desc.get(), static_cast<PangoWeight>(weight));
-  pango_font_description_set_style(desc.get(), italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  pango_font_description_set_absolute_size(desc.get(), kProbeEm * PANGO_SCALE);
-  FontMetricsRef metrics = FontMetricsRef::Adopt(pango_context_get_metrics(TextContext(), desc.get(), nullptr));
-  double cell =
-      metrics ? pango_font_metrics_get_ascent(metrics.get()) + pango_font_metrics_get_descent(metrics.get()) : 0;
-  double ratio = cell > 0 ? cell / (kProbeEm * PANGO_SCALE) : 1.0;
-  cache[key] = ratio;
-  return ratio;
+  FaceRatios ratios;
+  auto loaded = GObjectRef<PangoFont>::Adopt(pango_context_load_font(TextContext(), Describe(face, kProbeEm).get()));
+  FontMetricsRef metrics = FontMetricsRef::Adopt(loaded ? pango_font_get_metrics(loaded.get(), nullptr) : nullptr);
+  if (metrics && pango_font_metrics_get_ascent(metrics.get()) > 0) {
+    ratios.ascent = pango_font_metrics_get_ascent(metrics.get()) / double(kProbeEm * PANGO_SCALE);
+    ratios.descent = pango_font_metrics_get_descent(metrics.get()) / double(kProbeEm * PANGO_SCALE);
+  } else {
+    PlatformLog("gdi", "no metrics for the face %s", face.family.c_str());
+  }
+  cache[key] = ratios;
+  return ratios;
+}
+
+// The cell height a font asks for: a positive height is the cell, 0 the default cell.
+constexpr int kDefaultCell = 16;
+int CellOf(const LOGFONTW& font) { return font.lfHeight > 0 ? font.lfHeight : kDefaultCell; }
+
+double EmOf(const LOGFONTW& font, const FaceRatios& ratios) {
+  if (font.lfHeight < 0) return -static_cast<double>(font.lfHeight);
+  return CellOf(font) / (ratios.ascent + ratios.descent);
 }
 
 }  // namespace
@@ -76,18 +111,25 @@ PangoContext* TextContext() {
 }
 
 FontDescriptionPtr DescribeFont(const LOGFONTW& font) {
-  std::string family = FaceOf(font);
-  int weight = font.lfWeight > 0 ? static_cast<int>(font.lfWeight) : FW_NORMAL;
-  bool italic = font.lfItalic != 0;
-  double em;
-  if (font.lfHeight < 0) em = -static_cast<double>(font.lfHeight);
-  else em = (font.lfHeight > 0 ? font.lfHeight : 16) / CellRatio(family, weight, italic);
-  FontDescriptionPtr desc(pango_font_description_new());
-  pango_font_description_set_family(desc.get(), family.c_str());
-  pango_font_description_set_weight(desc.get(), static_cast<PangoWeight>(weight));
-  pango_font_description_set_style(desc.get(), italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  pango_font_description_set_absolute_size(desc.get(), em * PANGO_SCALE);
-  return desc;
+  FaceKey face = FaceKeyOf(font);
+  return Describe(face, EmOf(font, RatiosOf(face)));
+}
+
+// Whole pixels as the text metrics of a font give them: a cell height asked for is kept,
+// split between ascent and descent; an em height gets each rounded on its own.
+LineMetrics LineMetricsOf(const LOGFONTW& font) {
+  FaceRatios ratios = RatiosOf(FaceKeyOf(font));
+  LineMetrics line;
+  if (font.lfHeight < 0) {
+    double em = EmOf(font, ratios);
+    line.ascent = static_cast<int>(std::lround(em * ratios.ascent));
+    line.descent = static_cast<int>(std::lround(em * ratios.descent));
+  } else {
+    int cell = CellOf(font);
+    line.ascent = static_cast<int>(std::lround(cell * ratios.ascent / (ratios.ascent + ratios.descent)));
+    line.descent = cell - line.ascent;
+  }
+  return line;
 }
 
 }  // namespace platform::detail

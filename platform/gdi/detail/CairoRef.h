@@ -35,8 +35,10 @@ using FontMetricsRef = GRef<PangoFontMetrics, PangoRefOps>;
 struct CairoPangoFree {
   void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
   void operator()(cairo_font_options_t* o) const { cairo_font_options_destroy(o); }
+  void operator()(PangoLayoutIter* i) const { pango_layout_iter_free(i); }
 };
 using FontDescriptionPtr = std::unique_ptr<PangoFontDescription, CairoPangoFree>;
 using FontOptionsPtr = std::unique_ptr<cairo_font_options_t, CairoPangoFree>;
+using LayoutIterPtr = std::unique_ptr<PangoLayoutIter, CairoPangoFree>;
 
 }  // namespace platform::detail

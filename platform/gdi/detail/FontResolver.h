@@ -16,4 +16,14 @@ PangoContext* TextContext();
 std::mutex& TextLock();
 FontDescriptionPtr DescribeFont(const LOGFONTW& font);
 
+// One line of a font in whole pixels, from the font's first face alone: a character that
+// another face fills in never makes the line taller, so a line fits the box that the
+// font's cell height was chosen for.
+struct LineMetrics {
+  int ascent = 0;
+  int descent = 0;
+  int Height() const { return ascent + descent; }
+};
+LineMetrics LineMetricsOf(const LOGFONTW& font);
+
 }  // namespace platform::detail

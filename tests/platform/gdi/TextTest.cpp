@@ -35,8 +35,7 @@ protected:
 
 TEST_F(TextTest, PositiveHeightIsTheCellHeight) {
   CSize size = canvas.dc.GetTextExtent(CString(L"00:00:00"));
-  EXPECT_GE(size.cy, 15);
-  EXPECT_LE(size.cy, 17);
+  EXPECT_EQ(size.cy, 16);
   EXPECT_GT(size.cx, 30);
   EXPECT_LT(size.cx, 80);  // time labels are 50 pixels wide
 }
