@@ -68,10 +68,15 @@ struct FixedPlace {
   CRect rect;
 };
 
+// Character cell heights of the labels' fonts, in pixels. Each label is as tall as its
+// font's cell, so that no descender falls below it.
+constexpr int kLabelFontHeight = 16;
+constexpr int kHeadingFontHeight = 17;
+
 const FixedPlace kFixedPlaces[] = {
-    {IDC_INFO_TITLE, CRect(CPoint(14, 6), CSize(200, 15))},
-    {IDC_INFO_MEMORY, CRect(CPoint(24, 38), CSize(200, 15))},
-    {IDC_INFO_VERSION_HEADING, CRect(CPoint(24, 225), CSize(270, 15))},
+    {IDC_INFO_TITLE, CRect(CPoint(14, 6), CSize(200, kHeadingFontHeight))},
+    {IDC_INFO_MEMORY, CRect(CPoint(24, 38), CSize(200, kHeadingFontHeight))},
+    {IDC_INFO_VERSION_HEADING, CRect(CPoint(24, 225), CSize(270, kHeadingFontHeight))},
 };
 
 struct Span {
@@ -86,16 +91,14 @@ struct LanguagePlace {
   Span spans[4];
 };
 
-constexpr int kRowHeight = 15;
-
 const LanguagePlace kLanguagePlaces[] = {
     {IDC_INFO_TOTAL_CAPTION, 66, {{26, 140}, {26, 115}, {26, 55}, {26, 136}}},
     {IDC_INFO_TOTAL, 66, {{90, 60}, {143, 60}, {84, 60}, {164, 60}}},
     {IDC_INFO_FREE_CAPTION, 86, {{26, 131}, {26, 110}, {26, 80}, {26, 65}}},
     {IDC_INFO_FREE, 86, {{130, 60}, {139, 60}, {108, 60}, {92, 60}}},
     {IDC_INFO_USED_CAPTION, 106, {{26, 150}, {26, 110}, {26, 150}, {26, 150}}},
-    {IDC_INFO_NORMAL_CAPTION, 126, {{37, 110}, {37, 50}, {37, 33}, {37, 48}}},
-    {IDC_INFO_NORMAL, 126, {{73, 60}, {87, 60}, {71, 60}, {85, 60}}},
+    {IDC_INFO_NORMAL_CAPTION, 126, {{37, 110}, {37, 50}, {37, 33}, {37, 56}}},
+    {IDC_INFO_NORMAL, 126, {{73, 60}, {87, 60}, {71, 60}, {94, 60}}},
     {IDC_INFO_EVENT_CAPTION, 146, {{37, 61}, {37, 40}, {37, 55}, {37, 58}}},
     {IDC_INFO_EVENT, 146, {{85, 60}, {76, 60}, {95, 60}, {96, 60}}},
     {IDC_INFO_MOTION_CAPTION, 166, {{37, 150}, {37, 50}, {37, 68}, {37, 65}}},
@@ -121,7 +124,7 @@ void SetLook(COktStaticTrans& label, LabelKind kind) {
       label.m_crText = kind == LabelKind::Title ? kValueText : kHeadingText;
       label.RedrawParentArea();
       label.SetFontWeight(700);
-      label.SetFontHeight(17);
+      label.SetFontHeight(kHeadingFontHeight);
       break;
     case LabelKind::Value:
       label.m_crText = kValueText;
@@ -177,7 +180,7 @@ void CInformationDlg::CreateLabels() {
 void CInformationDlg::CreateInfoLabel(const CString& strText, UINT nID, CWnd* pParent, COktStaticTrans& label) {
   label.Create(strText, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParent, nID);
   label.SetFontWeight(400);
-  label.SetFontHeight(16);
+  label.SetFontHeight(kLabelFontHeight);
   label.ShowWindow(SW_SHOW);
 }
 
@@ -213,7 +216,7 @@ void CInformationDlg::ArrangeForLanguage() {
   int column = LanguageColumn(langID);
   for (const LanguagePlace& place : kLanguagePlaces) {
     const Span& span = place.spans[column];
-    GetDlgItem(static_cast<int>(place.id))->MoveWindow(span.x, place.y, span.width, kRowHeight);
+    GetDlgItem(static_cast<int>(place.id))->MoveWindow(span.x, place.y, span.width, kLabelFontHeight);
   }
 }
 

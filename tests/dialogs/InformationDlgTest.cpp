@@ -178,13 +178,14 @@ TEST_F(InformationDlgTest, LabelsAreArrangedAndWordedForEachLanguage) {
     owner.m_wLangID = c.langID;
     CInformationDlg dlg(&owner, Wide(root + "/"));
     Open(dlg);
-    EXPECT_EQ(PlaceOf(dlg.m_staticEvent), CRect(CPoint(c.eventX, 146), CSize(60, 15)));
-    EXPECT_EQ(PlaceOf(dlg.m_staticTotal), CRect(CPoint(c.totalX, 66), CSize(c.totalWidth, 15)));
-    EXPECT_EQ(PlaceOf(dlg.m_staticVersion), CRect(CPoint(c.versionX, 252), CSize(60, 15)));
+    // Each label as tall as its font's cell: 16, and 17 for the title and the headings.
+    EXPECT_EQ(PlaceOf(dlg.m_staticEvent), CRect(CPoint(c.eventX, 146), CSize(60, 16)));
+    EXPECT_EQ(PlaceOf(dlg.m_staticTotal), CRect(CPoint(c.totalX, 66), CSize(c.totalWidth, 16)));
+    EXPECT_EQ(PlaceOf(dlg.m_staticVersion), CRect(CPoint(c.versionX, 252), CSize(60, 16)));
     EXPECT_EQ(PlaceOf(dlg.m_staticVersionCaption).top, 252);
     EXPECT_EQ(PlaceOf(dlg.m_staticMotion).Width(), 100);
-    EXPECT_EQ(PlaceOf(dlg.m_staticTitle), CRect(CPoint(14, 6), CSize(200, 15)));
-    EXPECT_EQ(PlaceOf(dlg.m_staticVersionHeading), CRect(CPoint(24, 225), CSize(270, 15)));
+    EXPECT_EQ(PlaceOf(dlg.m_staticTitle), CRect(CPoint(14, 6), CSize(200, 17)));
+    EXPECT_EQ(PlaceOf(dlg.m_staticVersionHeading), CRect(CPoint(24, 225), CSize(270, 17)));
     EXPECT_EQ(TextOf(dlg.m_staticEventCaption), table.GetString(L"INFODLG_EVENT", c.langID));
     EXPECT_EQ(TextOf(dlg.m_staticMemory), table.GetString(L"INFODLG_MEMORY_INFORMATION", c.langID));
     EXPECT_EQ(TextOf(dlg.m_staticEvent), L"0.0 GB");
