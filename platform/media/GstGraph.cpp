@@ -8,6 +8,7 @@
 #include "platform/base/String.h"
 #include "platform/media/Enumerators.h"
 #include "platform/media/detail/GstFilters.h"
+#include "platform/media/detail/SoundOutputMonitor.h"
 #include "platform/media/detail/VideoRendererFilter.h"
 
 namespace platform::detail {
@@ -27,7 +28,7 @@ GstGraph::GstGraph() : m_pipeline(ElementRef::SinkFloating(gst_pipeline_new(null
   g_object_weak_ref(G_OBJECT(m_pipeline.get()), OnPipelineFinalised, nullptr);
   BusRef bus = BusRef::Adopt(gst_element_get_bus(m_pipeline.get()));
   gst_bus_set_sync_handler(bus.get(), BusSyncHandler, this, nullptr);
-  m_busWatch = BusWatch(bus.get(), DiscardMessage, nullptr);
+  m_busWatch = BusWatch(bus.get(), OnWatchedMessage, this);
 }
 
 GstGraph::~GstGraph() {
@@ -325,7 +326,34 @@ GstBusSyncReply GstGraph::BusSyncHandler(GstBus*, GstMessage* message, gpointer 
   return GST_BUS_PASS;
 }
 
-gboolean GstGraph::DiscardMessage(GstBus*, GstMessage*, gpointer) { return G_SOURCE_CONTINUE; }
+// UI thread: a failed sound output is replaced here, where the graph may change.
+gboolean GstGraph::OnWatchedMessage(GstBus*, GstMessage* message, gpointer self) {
+  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR && IsInSoundOutput(GST_MESSAGE_SRC(message)))
+    static_cast<GstGraph*>(self)->OnSoundOutputFailed(GST_MESSAGE_SRC(message));
+  return G_SOURCE_CONTINUE;
+}
+
+// The failed renderer plays on silently at once; the others follow the answer "none".
+void GstGraph::OnSoundOutputFailed(GstObject* source) {
+  for (auto& f : m_filters) {
+    auto* audio = dynamic_cast<AudioRendererFilter*>(f.get());
+    if (!audio || !audio->IsOutput(source)) continue;
+    if (audio->FollowSoundOutput(false)) ResumeAfterSoundChange();
+    ReportSoundOutputLost();
+  }
+}
+
+// A new sink has not seen the stream yet and the old one may have been the clock: a flushing
+// seek to where the graph stands feeds the new one and makes the pipeline choose its clock.
+void GstGraph::ResumeAfterSoundChange() {
+  if (!m_prepared || m_eos) return;
+  LONGLONG position = 0;
+  GetCurrentPosition(&position);
+  bool playing = GST_STATE_TARGET(m_pipeline.get()) == GST_STATE_PLAYING;
+  if (playing) gst_element_set_state(m_pipeline.get(), GST_STATE_PAUSED);
+  SeekTo(position * 100, m_rate);
+  if (playing) gst_element_set_state(m_pipeline.get(), GST_STATE_PLAYING);
+}
 
 void GstGraph::OnBusMessage(GstMessage* message) {
   switch (GST_MESSAGE_TYPE(message)) {
@@ -336,7 +364,8 @@ void GstGraph::OnBusMessage(GstMessage* message) {
       gst_message_parse_error(message, &raw, nullptr);
       GErrorPtr error(raw);
       PlatformLog("media", "%s: %s", GST_OBJECT_NAME(GST_MESSAGE_SRC(message)), error ? error->message : "?");
-      m_error = true;
+      // A failed sound output costs the sound only (OnWatchedMessage).
+      if (!IsInSoundOutput(GST_MESSAGE_SRC(message))) m_error = true;
       break;
     }
     default: break;

@@ -12,6 +12,9 @@ std::uint64_t RenderedFrameCount(IBaseFilter* renderer);
 double FirstFrameMilliseconds(IBaseFilter* renderer);
 // The amplitude factor a sound renderer applies (0 silent, 1 full); -1 for other filters.
 double SoundOutputLevel(IBaseFilter* renderer);
+// Makes a sound renderer's output fail as one whose sound server went away: its error
+// reaches the graph. For tests; nothing for other filters.
+void FailSoundOutput(IBaseFilter* renderer);
 // Pipelines made for filter graphs and not yet finalised.
 int LiveMediaPipelines();
 

@@ -1,41 +1,22 @@
 #include "platform/shell/SoundVolume.h"
 
-#include <glob.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
-#include <string>
 
+#include "platform/media/SoundOutput.h"
 #include "platform/media/Volume.h"
+#include "platform/win/Messages.h"
 
 namespace {
 
 // As last set, so that a read gives back exactly both channels.
 std::atomic<DWORD> g_volume{0xFFFFFFFFu};
 
-bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
-
-// A configured sink, a sound server's socket, or an ALSA playback device. A configured
-// sink decides alone: an empty one stands for a machine without sound output.
-bool SoundOutputExists() {
-  if (const char* sink = std::getenv("RODEMIR_AUDIO_SINK")) return *sink != '\0';
-  if (std::getenv("PULSE_SERVER")) return true;
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-    if (Exists(std::string(runtime) + "/pulse/native") || Exists(std::string(runtime) + "/pipewire-0")) return true;
-  }
-  glob_t found{};
-  bool any = glob("/dev/snd/pcmC*D*p", 0, nullptr, &found) == 0 && found.gl_pathc > 0;
-  globfree(&found);
-  return any;
-}
-
 }  // namespace
 
 MMRESULT waveOutSetVolume(HWAVEOUT hwo, DWORD dwVolume) {
   if (hwo) return MMSYSERR_INVALHANDLE;
-  if (!SoundOutputExists()) return MMSYSERR_NODRIVER;
+  if (!platform::SoundOutputPresent()) return MMSYSERR_NODRIVER;
   g_volume = dwVolume;
   // One level for both channels: the louder one.
   platform::SetProgramVolume(std::max(LOWORD(dwVolume), HIWORD(dwVolume)) / 65535.0);
@@ -45,9 +26,23 @@ MMRESULT waveOutSetVolume(HWAVEOUT hwo, DWORD dwVolume) {
 MMRESULT waveOutGetVolume(HWAVEOUT hwo, LPDWORD pdwVolume) {
   if (hwo) return MMSYSERR_INVALHANDLE;
   if (!pdwVolume) return MMSYSERR_INVALPARAM;
-  if (!SoundOutputExists()) return MMSYSERR_NODRIVER;
+  if (!platform::SoundOutputPresent()) return MMSYSERR_NODRIVER;
   *pdwVolume = g_volume;
   return MMSYSERR_NOERROR;
 }
 
-UINT waveOutGetNumDevs() { return SoundOutputExists() ? 1 : 0; }
+UINT waveOutGetNumDevs() { return platform::SoundOutputPresent() ? 1 : 0; }
+
+namespace platform {
+
+void SoundOutputNotify::Start(HWND hwnd, UINT message) {
+  Stop();
+  m_id = AddSoundOutputWatcher([hwnd, message](bool present) { ::PostMessage(hwnd, message, present ? 1 : 0, 0); });
+}
+
+void SoundOutputNotify::Stop() {
+  if (m_id) RemoveSoundOutputWatcher(m_id);
+  m_id = 0;
+}
+
+}  // namespace platform

@@ -10,9 +10,13 @@
 #include "media/DShowPlayer.h"
 #include "platform/base/UiDispatch.h"
 #include "platform/media/MediaDiagnostics.h"
+#include "platform/media/SoundOutput.h"
 #include "platform/media/Volume.h"
 #include "platform/win/Window.h"
 #include "platform/win/VideoOverlay.h"
+#include "tests/support/PulseServer.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/recording/PlayableAvi.h"
 
 namespace {
@@ -381,6 +385,119 @@ TEST_F(DShowPlaybackTest, VolumeReachesTheSoundOutput) {
   EXPECT_EQ(platform::SoundOutputLevel(audio), 0.0);
   EXPECT_EQ(m_player.Play(), 1);
   EXPECT_EQ(platform::SoundOutputLevel(audio), 0.0);
+}
+
+// A sound output that fails or goes while a recording plays costs the sound only: the
+// picture goes on over a silent sink that keeps time, and the transport still works.
+class SoundOutputLossTest : public DShowPlaybackTest {
+protected:
+  void OpenLongRecordingAndPlay() {
+    testrec::PlayableSpec spec;
+    spec.seconds = 20;
+    ASSERT_TRUE(Open(testrec::CachedPlayableAvi(spec)));
+    m_player.SetDefaultVolume();
+    m_player.m_pGraph->Pause();
+    ASSERT_EQ(m_player.Play(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return m_player.GetPosition() > 300; }, 10000));
+  }
+  IBaseFilter* Audio() const { return m_player.m_pGraph->m_pAudioRenderer.get(); }
+  bool Heard() const { return platform::SoundOutputLevel(Audio()) > 0.0; }
+
+  // Media time and pictures move on over a second of wall time.
+  void ExpectPictureGoesOn(const char* when) {
+    IBaseFilter* renderer = m_player.m_pGraph->m_pRenderer1.get();
+    ULONGLONG position = m_player.GetPosition();
+    std::uint64_t frames = platform::RenderedFrameCount(renderer);
+    PumpUntil([] { return false; }, 1000);
+    EXPECT_GT(m_player.GetPosition(), position + 300) << when;
+    EXPECT_GT(platform::RenderedFrameCount(renderer), frames + 5) << when;
+  }
+
+  // Pause holds the picture, a seek lands, a faster rate runs faster.
+  void ExpectTransportWorks() {
+    CDShowGraph* graph = m_player.m_pGraph.get();
+    graph->Pause();
+    EXPECT_EQ(m_player.Seek(8000), 1);
+    EXPECT_EQ(m_player.GetPosition(), 8000u);
+    PumpUntil([] { return false; }, 300);
+    EXPECT_NEAR(static_cast<double>(m_player.GetPosition()), 8000.0, 40.0);
+    EXPECT_EQ(m_player.SetRate(2.0f), 1);
+    ASSERT_EQ(m_player.Play(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return m_player.GetPosition() > 8100; }));
+    ULONGLONG start = m_player.GetPosition();
+    auto t0 = std::chrono::steady_clock::now();
+    PumpUntil([] { return false; }, 1000);
+    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_GT(static_cast<double>(m_player.GetPosition() - start) / wallMs, 1.2);
+    EXPECT_EQ(m_player.SetRate(1.0f), 1);
+  }
+};
+
+// The seam's sink fails on cue while the seam says there is no output; the seam naming a
+// sink again brings the sound back at the level the graph asks, times the program's volume.
+TEST_F(SoundOutputLossTest, SinkFailingOnCueCostsOnlyTheSoundUntilAnOutputComesBack) {
+  testsupport::ScopedEnv sink("RODEMIR_AUDIO_SINK", "fakesink sync=true");
+  platform::SetProgramVolume(1.0);
+  OpenLongRecordingAndPlay();
+  ASSERT_TRUE(Heard());
+
+  setenv("RODEMIR_AUDIO_SINK", "", 1);
+  platform::FailSoundOutput(Audio());
+  ASSERT_TRUE(PumpUntil([&] { return !Heard(); }));
+  EXPECT_FALSE(platform::SoundOutputPresent());
+  EXPECT_EQ(platform::GetProgramVolume(), 0.0);  // silence until the volume is set again
+  ExpectPictureGoesOn("after the loss");
+  ExpectTransportWorks();
+
+  setenv("RODEMIR_AUDIO_SINK", "fakesink sync=true", 1);
+  EXPECT_TRUE(platform::SoundOutputPresent());
+  platform::SetProgramVolume(0.5);
+  ASSERT_TRUE(PumpUntil([&] { return Heard(); }));
+  EXPECT_NEAR(platform::SoundOutputLevel(Audio()), 0.3532, 0.001);
+  ExpectPictureGoesOn("after the output came back");
+}
+
+// A graph opened while there is no output plays silently from the start, and gets its sound
+// when an output appears.
+TEST_F(SoundOutputLossTest, GraphOpenedWithoutOutputGetsItsSoundWhenOneAppears) {
+  testsupport::ScopedEnv sink("RODEMIR_AUDIO_SINK", "");
+  EXPECT_FALSE(platform::SoundOutputPresent());
+  OpenLongRecordingAndPlay();
+  EXPECT_FALSE(Heard());
+  ExpectPictureGoesOn("without output");
+  setenv("RODEMIR_AUDIO_SINK", "fakesink sync=true", 1);
+  platform::SetProgramVolume(1.0);
+  EXPECT_TRUE(platform::SoundOutputPresent());
+  ASSERT_TRUE(PumpUntil([&] { return Heard(); }));
+  ExpectPictureGoesOn("with the output");
+}
+
+// A real sound server dies while a recording plays and starts again: the sound system alone
+// says whether there is an output, the picture never stops, and the sound comes back.
+TEST_F(SoundOutputLossTest, RealSoundServerDyingAndComingBack) {
+  if (!testsupport::PulseServer::Installed()) GTEST_SKIP() << "pulseaudio is not installed";
+  testsupport::TempDir temp;
+  testsupport::PulseServer server(temp.path());
+  testsupport::ScopedEnv sink("RODEMIR_AUDIO_SINK", nullptr);
+  testsupport::ScopedEnv runtime("XDG_RUNTIME_DIR", server.runtime());
+  testsupport::ScopedEnv named("PULSE_SERVER", nullptr);
+  ASSERT_TRUE(server.Start());
+  EXPECT_TRUE(platform::SoundOutputPresent());
+  platform::SetProgramVolume(1.0);
+  OpenLongRecordingAndPlay();
+  ASSERT_TRUE(Heard());
+
+  server.Kill();
+  ASSERT_TRUE(PumpUntil([&] { return !Heard(); }));
+  EXPECT_FALSE(platform::SoundOutputPresent());
+  ExpectPictureGoesOn("after the server died");
+  ExpectTransportWorks();
+
+  ASSERT_TRUE(server.Start());
+  ASSERT_TRUE(PumpUntil([&] { return platform::SoundOutputPresent(); }, 8000));
+  platform::SetProgramVolume(1.0);
+  EXPECT_TRUE(Heard());
+  ExpectPictureGoesOn("after the server came back");
 }
 
 }  // namespace

@@ -96,21 +96,37 @@ private:
   using GstFilterBase::GstFilterBase;
 };
 
+// Sound goes out through the sink the sound system offers; while it has none, or after that
+// sink failed, through a silent sink that keeps time, so the picture goes on. The renderer
+// follows the sound output's answer (platform/media/SoundOutput.h) while it lives.
 class AudioRendererFilter : public GstFilterBase {
 public:
   static AudioRendererFilter* Create();
   ~AudioRendererFilter() override;
   // Hundredths of a decibel; -10000 or less is silence. The program's volume multiplies it.
   void SetVolume(LONG hundredthsDb);
-  double OutputLevel() const;  // the amplitude factor the sound leaves with
+  double OutputLevel() const;  // the amplitude factor the sound leaves with; 0 while silent
+  // Whether the element is part of this renderer as it stands (a replaced sink is not).
+  bool IsOutput(GstObject* object) const;
+  // Plays through a newly opened sink (present) or silently; whether the sink changed.
+  bool FollowSoundOutput(bool present);
+  void FailOutput();  // posts the error a failing sink would
 
 private:
-  AudioRendererFilter(ElementRef bin, GstElement* volume);
+  AudioRendererFilter(ElementRef bin, GstElement* volume, GstElement* sink, bool silent);
+  bool UseSink(ElementRef sink, bool silent);
+  void SettleSink();
   void Apply();
   GstElement* m_volume;  // owned by the bin
+  GstElement* m_sink;    // owned by the bin; null only when a replacement failed
+  bool m_silent;
   LONG m_db = 0;
   int m_listener = 0;
+  int m_follower = 0;
 };
+
+// Whether an element belongs to a sound renderer: its errors cost the sound only. Any thread.
+bool IsInSoundOutput(GstObject* object);
 
 // Filters made only so the decoder check can see that their elements exist.
 class CheckOnlyFilter : public GstFilterBase {

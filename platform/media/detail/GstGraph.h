@@ -52,6 +52,9 @@ public:
   GstElement* pipeline() const { return m_pipeline.get(); }
   // Called by the splitter when its streams are known, so the run can start.
   bool HadError() const { return m_error; }
+  // After a sound renderer changed its sink: the sound branch starts again where the graph
+  // stands, and the pipeline picks its clock anew.
+  void ResumeAfterSoundChange();
 
 private:
   enum class Target { Paused, Playing };
@@ -66,7 +69,8 @@ private:
   gint64 DurationNs() const;
   void OnBusMessage(GstMessage* message);
   static GstBusSyncReply BusSyncHandler(GstBus*, GstMessage* message, gpointer self);
-  static gboolean DiscardMessage(GstBus*, GstMessage*, gpointer);
+  static gboolean OnWatchedMessage(GstBus*, GstMessage* message, gpointer self);
+  void OnSoundOutputFailed(GstObject* source);
 
   ElementRef m_pipeline;
   std::vector<ComPtr<GstFilterBase>> m_filters;
