@@ -36,6 +36,10 @@ void CLangStringTable::LoadStrings() {
   AddString(L"PLAYERDLG_NEXT", L"Next", L"Next", L"Next", L"Следующий");
   AddString(L"PLAYERDLG_SPEED", L"Speed", L"Speed", L"再生速度", L"Скорость");
   AddString(L"PLAYERDLG_VOLUME", L"Volume", L"Volume", L"音量", L"Громкость");
+  AddString(L"PLAYERDLG_SOUND_LOST", L"소리 출력 장치가 사라졌습니다.\n영상은 소리 없이 계속 재생됩니다.",
+            L"The sound output was lost.\nThe recording goes on playing without sound.",
+            L"音声出力が失われました。\n映像は音声なしで再生を続けます。",
+            L"Устройство вывода звука потеряно.\nЗапись продолжает воспроизводиться без звука.");
   AddString(L"PLAYERDLG_BRIGHTNESS", L"Brightness", L"Brightness", L"明るさ", L"Яркость");
   AddString(L"PLAYERDLG_REDUCE", L"Reduce", L"Reduce", L"縮小", L"Уменьшить");
   AddString(L"PLAYERDLG_FILELIST", L"File List", L"File List", L"ファイリスト", L"Список файлов");

@@ -27,6 +27,8 @@ BEGIN_MESSAGE_MAP(CTavrenPlayerDlg, CDialog)
   ON_BN_CLICKED(IDC_BTN_EXTEND, OnBnClickedExtend)
   ON_WM_MOUSEMOVE()
   ON_WM_SIZE()
+  // TavrenPlayerDlgEnable.cpp
+  ON_MESSAGE(WM_SOUND_OUTPUT_CHANGE, OnSoundOutputChange)
   // TavrenPlayerDlgCatalogue.cpp
   ON_BN_CLICKED(IDC_BTN_FILE_ALL, OnBnClickedFileAll)
   ON_BN_CLICKED(IDC_BTN_FILE_NORMAL, OnBnClickedFileNormal)
@@ -168,6 +170,7 @@ BOOL CTavrenPlayerDlg::OnInitDialog() {
   SetLayoutMode(WINDOW_MODE_NORMAL);
   CheckDecoderFilters();
   RegisterDriveWatch();
+  m_soundOutputNotify.Start(m_hWnd, WM_SOUND_OUTPUT_CHANGE);
   const BOOL panelsMade = CreatePanels();
   // Without a panel the window still gets its enable state and its drive search; every
   // use of a panel checks that its window exists.
@@ -267,6 +270,7 @@ void CTavrenPlayerDlg::TearDown() {
     SHChangeNotifyDeregister(m_nShellNotifyId);
     m_nShellNotifyId = 0;
   }
+  m_soundOutputNotify.Stop();
 }
 
 // The loader never waits on this thread, so waiting for it without a bound is safe.

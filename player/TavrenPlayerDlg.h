@@ -19,6 +19,7 @@
 #include "platform/base/Thread.h"
 #include "platform/base/Time.h"
 #include "platform/gdi/Bitmap.h"
+#include "platform/shell/SoundVolume.h"
 #include "platform/win/Dialog.h"
 #include "platform/win/FolderBrowser.h"
 #include "player/ControlFileListDlg.h"
@@ -44,6 +45,7 @@ constexpr UINT WM_LOAD_DATASTREAM = WM_USER + 90;
 constexpr UINT WM_SCAN_DRIVES = WM_USER + 92;
 constexpr UINT WM_REDRAW_SENSORPANEL = WM_USER + 94;
 constexpr UINT WM_SENSOR_LOADED = WM_USER + 96;  // wParam: the generation of the finished load
+constexpr UINT WM_SOUND_OUTPUT_CHANGE = WM_USER + 98;  // wParam: 1 a sound output came, 0 it went
 
 enum TimerId : UINT_PTR {
   IDT_PLAY_POSITION = 100,  // every 200 ms while a recording is open
@@ -101,7 +103,10 @@ public:
 
   // TavrenPlayerDlgEnable.cpp: which controls work in which state
   void EnableControls(int nState);
-  void ApplyAudioRule();
+  // Whether there is a sound output; the volume controls show it.
+  bool ApplyAudioRule();
+  void ShowVolume(int nPos, BOOL bMuted);
+  LRESULT OnSoundOutputChange(WPARAM wParam, LPARAM lParam);
   void ApplyOneCameraRule();
 
   // TavrenPlayerDlgCatalogue.cpp: the recording catalogue
@@ -163,6 +168,8 @@ public:
   void OnBnClickedMute();
   void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   void ApplyVolumeSlider();
+  // The level the volume slider and the mute button show, applied.
+  void ApplySoundLevel();
   void ApplyBrightness(int nValue);
   void PutRearFlip(int nParam, int nValue);
   bool HasRearCamera() const;
@@ -238,6 +245,10 @@ public:
   int m_nStripAction = STRIP_NONE;
   CRect m_rcNormalWindow;  // screen coordinates
   ULONG m_nShellNotifyId = 0;
+  platform::SoundOutputNotify m_soundOutputNotify;
+  bool m_bNoSoundShown = false;    // the volume controls show that there is no sound output
+  int m_nVolumeBeforeLoss = 0;     // what they showed before, back with the output
+  BOOL m_bMutedBeforeLoss = FALSE;
   CDShowPlayer m_player;
   int m_nCurItem = -1;
   CString m_strCardPath;

@@ -41,7 +41,7 @@ void Place(CWnd& pane, const CRect& rect, bool bShow) {
 void CTavrenPlayerDlg::OnBnClickedMute() {
   // The box has already toggled.
   bool muted = m_btnMute.GetCheck() == BST_CHECKED;
-  waveOutSetVolume(nullptr, muted ? 0 : VolumeWord(m_sliderVolume.GetPos()));
+  ApplySoundLevel();
   ShowMuteState(m_btnMute, muted, kMainMuteFaces);
   if (Exists(m_dlgControlPanel)) ShowMuteState(m_dlgControlPanel.m_btnMute, muted, kBarMuteFaces);
 }
@@ -73,6 +73,10 @@ void CTavrenPlayerDlg::ApplyVolumeSlider() {
   bool muted = pos <= 0;
   ShowMuteState(m_btnMute, muted, kMainMuteFaces);
   waveOutSetVolume(nullptr, muted ? 0 : VolumeWord(pos));
+}
+
+void CTavrenPlayerDlg::ApplySoundLevel() {
+  waveOutSetVolume(nullptr, m_btnMute.GetCheck() == BST_CHECKED ? 0 : VolumeWord(m_sliderVolume.GetPos()));
 }
 
 void CTavrenPlayerDlg::ApplyBrightness(int nValue) {

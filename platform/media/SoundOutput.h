@@ -7,9 +7,10 @@
 
 namespace platform {
 
-// The answer as it stands. Before the first look has ended it waits for it, at most a
-// second, and answers "none" when it takes longer (the change follows when it ends).
-// RODEMIR_AUDIO_SINK answers at once when it is set. UI thread.
+// The answer as it stands. Before the first look has ended, or while nobody follows the
+// answer, it looks now and waits, at most a second; it answers "none" when the look takes
+// longer (the change follows when it ends). RODEMIR_AUDIO_SINK answers at once when it is
+// set. UI thread.
 bool SoundOutputPresent();
 
 // `fn` runs on the UI thread with each new answer, after the graphs have followed it (their

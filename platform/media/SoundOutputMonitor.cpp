@@ -20,7 +20,7 @@ namespace platform::detail {
 namespace {
 
 constexpr guint kLookIntervalMs = 2000;
-constexpr auto kFirstLookWait = std::chrono::seconds(1);
+constexpr auto kLookWait = std::chrono::seconds(1);  // for an answer asked before any look
 
 using Listener = std::function<void(bool present)>;
 
@@ -68,15 +68,16 @@ Monitor& TheMonitor() {
   return *monitor;
 }
 
+// Followed, the answer is kept up to date by the looks; otherwise it is looked for now.
 bool Monitor::Present() {
   SoundSinkChoice choice = ReadSoundSinkChoice();
   if (choice.kind != SoundSinkChoice::Kind::System) {
     Apply(choice.kind == SoundSinkChoice::Kind::Described);
-  } else if (m_presence == Presence::Unknown && !m_waitedForFirstLook) {
+  } else if (!m_timer || (m_presence == Presence::Unknown && !m_waitedForFirstLook)) {
     m_waitedForFirstLook = true;
     if (!m_look.joinable()) StartLook(choice);
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_lookEnded.wait_for(lock, kFirstLookWait, [this] { return m_lookResult.has_value(); });
+    m_lookEnded.wait_for(lock, kLookWait, [this] { return m_lookResult.has_value(); });
     lock.unlock();
     if (std::optional<bool> result = TakeLookResult()) Apply(*result);
   }

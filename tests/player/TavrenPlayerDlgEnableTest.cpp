@@ -1,12 +1,16 @@
 // The control-enable states 0 (nothing listed), 1 (a list) and 2 (a recording open) of the
 // main window and of its three panels, the one-camera rule, and the rule for a machine
-// without sound output.
+// without sound output, with the sound output going and coming back.
 #include <gtest/gtest.h>
 
 #include <array>
 
+#include "app/LangStringTable.h"
+#include "platform/media/SoundOutput.h"
+#include "platform/media/Volume.h"
 #include "res/dialogs/PanelTemplates.h"
 #include "tests/player/PlayerDlgFixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 
@@ -41,7 +45,6 @@ const Switched kSwitched[] = {
 
 // Controls of the panels that no state touches.
 const std::pair<Panel, int> kLeftAlone[] = {
-    {Panel::Bar, IDC_PANEL_MUTE},           {Panel::Bar, IDC_PANEL_SLIDER_VOLUME},
     {Panel::Bar, IDC_PANEL_INFORMATION},    {Panel::Bar, IDC_PANEL_FILELIST},
     {Panel::Top, IDC_TOP_REDUCE},           {Panel::FileList, IDC_FILELIST_ALL},
     {Panel::FileList, IDC_FILELIST_NORMAL}, {Panel::FileList, IDC_FILELIST_EVENT},
@@ -99,6 +102,9 @@ TEST_F(TavrenPlayerDlgEnableTest, PanelsFollowEachState) {
     dlg->EnableControls(state);
     for (const Switched& control : kSwitched)
       EXPECT_EQ(PanelEnabled(control.panel, control.id), control.on[state]) << "state " << state << ", " << control.id;
+    // With a sound output the bar's volume works in every state, as the main window's.
+    EXPECT_TRUE(PanelEnabled(Panel::Bar, IDC_PANEL_MUTE)) << "state " << state;
+    EXPECT_TRUE(PanelEnabled(Panel::Bar, IDC_PANEL_SLIDER_VOLUME)) << "state " << state;
   }
 }
 
@@ -131,7 +137,8 @@ TEST_F(TavrenPlayerDlgEnableTest, OneCameraLeavesOnlyTheFrontViewOnInTheWindowAn
     EXPECT_TRUE(PanelEnabled(Panel::Top, id)) << id;
 }
 
-// RODEMIR_AUDIO_SINK set but empty: the machine has no sound output.
+// RODEMIR_AUDIO_SINK set but empty: the machine has no sound output. The seam changes
+// through the sound output's answer, as a sound server going and coming back would.
 class NoSoundOutputTest : public PlayerDlgFixture {
 protected:
   void ExpectVolumeAtZeroAndMuted() {
@@ -139,6 +146,37 @@ protected:
     EXPECT_FALSE(Enabled(IDC_SLIDER_VOLUME));
     EXPECT_TRUE(Checked(IDC_BTN_MUTE));
     EXPECT_FALSE(Enabled(IDC_BTN_MUTE));
+    CControlPanelDlg& bar = dlg->m_dlgControlPanel;
+    EXPECT_EQ(bar.m_sliderVolume.GetPos(), 0);
+    EXPECT_FALSE(bar.m_sliderVolume.IsWindowEnabled());
+    EXPECT_EQ(bar.m_btnMute.GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(bar.m_btnMute.IsWindowEnabled());
+  }
+
+  // The level both bars show and the one applied agree.
+  void ExpectVolume(int pos, bool muted) {
+    CControlPanelDlg& bar = dlg->m_dlgControlPanel;
+    EXPECT_EQ(dlg->m_sliderVolume.GetPos(), pos);
+    EXPECT_EQ(bar.m_sliderVolume.GetPos(), pos);
+    EXPECT_EQ(Checked(IDC_BTN_MUTE), muted);
+    EXPECT_EQ(bar.m_btnMute.GetCheck() == BST_CHECKED, muted);
+    for (int id : {IDC_SLIDER_VOLUME, IDC_BTN_MUTE}) EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_TRUE(bar.m_sliderVolume.IsWindowEnabled());
+    EXPECT_TRUE(bar.m_btnMute.IsWindowEnabled());
+    EXPECT_NEAR(platform::GetProgramVolume(), muted ? 0.0 : static_cast<int>(pos * 655.35) / 65535.0, 1e-9);
+  }
+
+  // The sound output's answer follows the seam; the window hears of it by its message.
+  void SoundOutput(const char* sink) {
+    setenv("RODEMIR_AUDIO_SINK", sink, 1);
+    platform::SoundOutputPresent();
+    Pump();
+  }
+
+  void PlayARecording() {
+    AddRows(1);
+    DoubleClick(0);
+    ASSERT_EQ(State(), 0);
   }
 
   ScopedEnv noSound{"RODEMIR_AUDIO_SINK", ""};
@@ -156,6 +194,57 @@ TEST_F(NoSoundOutputTest, VolumeStandsAtZeroAndMuteCheckedBothOffFromTheStartAnd
     dlg->EnableControls(state);
     ExpectVolumeAtZeroAndMuted();
   }
+}
+
+// After a start without output the start-up level comes with the output, applied at once;
+// the first mute click then mutes what is heard and shows it.
+TEST_F(NoSoundOutputTest, OutputAppearingAfterAStartWithoutOneBringsTheStartUpLevel) {
+  ASSERT_TRUE(created);
+  platform::SetProgramVolume(1.0);
+  SoundOutput("fakesink sync=true");
+  ExpectVolume(50, false);
+  Click(IDC_BTN_MUTE);
+  ExpectVolume(50, true);
+}
+
+// Lost while a recording plays: told once, in the user's language; the controls show no
+// sound in the main window and on the bar, and what the user had set comes back with the
+// output, muted or not.
+TEST_F(NoSoundOutputTest, OutputLostWhilePlayingIsToldOnceAndWhatTheUserSetComesBack) {
+  ASSERT_TRUE(created);
+  SoundOutput("fakesink sync=true");
+  PlayARecording();
+  for (bool muted : {false, true}) {
+    SCOPED_TRACE(muted);
+    dlg->m_sliderVolume.SetPos(30);
+    dlg->ApplyVolumeSlider();
+    if (muted) Click(IDC_BTN_MUTE);
+
+    platform::test::ScriptedDialogs dialogs;
+    dialogs.MessageBoxAnswer(IDOK);
+    SoundOutput("");
+    ExpectVolumeAtZeroAndMuted();
+    ASSERT_EQ(dialogs.messageBoxes().size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes()[0].text, std::wstring(CLangStringTable().GetString(L"PLAYERDLG_SOUND_LOST")));
+    dlg->EnableControls(2);
+    ExpectVolumeAtZeroAndMuted();
+    EXPECT_EQ(platform::GetProgramVolume(), 0.0);
+
+    SoundOutput("fakesink sync=true");
+    ExpectVolume(30, muted);
+    EXPECT_EQ(dialogs.messageBoxes().size(), 1u);
+    if (muted) Click(IDC_BTN_MUTE);
+  }
+}
+
+// Nothing playing: the controls follow without a word.
+TEST_F(NoSoundOutputTest, OutputLostWhileNothingPlaysIsShownWithoutAMessage) {
+  ASSERT_TRUE(created);
+  SoundOutput("fakesink sync=true");
+  platform::test::ScriptedDialogs dialogs;
+  SoundOutput("");
+  ExpectVolumeAtZeroAndMuted();
+  EXPECT_TRUE(dialogs.messageBoxes().empty());
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include <iterator>
 #include <string>
 
+#include "platform/base/UiDispatch.h"
+#include "platform/media/SoundOutput.h"
 #include "platform/media/Volume.h"
 #include "platform/shell/FileCalls.h"
 #include "platform/shell/NetworkState.h"
 #include "platform/shell/SoundVolume.h"
 #include "platform/shell/SpecialFolders.h"
+#include "tests/support/PulseServer.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/TempDir.h"
@@ -167,6 +170,34 @@ TEST(SoundVolumeTest, AnEmptySinkStandsForNoSoundOutput) {
   EXPECT_EQ(waveOutGetVolume(nullptr, &volume), MMSYSERR_NODRIVER);
   EXPECT_EQ(waveOutSetVolume(nullptr, 0x1000), MMSYSERR_NODRIVER);
   EXPECT_EQ(waveOutGetNumDevs(), 0u);
+}
+
+// A sound server away from the runtime folder, where the sound library's configuration names
+// it, is an output: the sound system says so, no path is guessed. Followed, the answer goes
+// with the server.
+TEST(SoundVolumeTest, ServerNamedInTheSoundLibrarysConfigurationIsAnOutputWhileItRuns) {
+  if (!testsupport::PulseServer::Installed()) GTEST_SKIP() << "pulseaudio is not installed";
+  testsupport::TempDir temp;
+  mkdir(temp.File("empty").c_str(), 0700);
+  testsupport::PulseServer server(temp.path(), temp.File("elsewhere"));
+  ASSERT_TRUE(server.Start());
+  ScopedEnv sink("RODEMIR_AUDIO_SINK", nullptr);
+  std::ofstream(temp.File("client.conf")) << "default-server = unix:" << server.socket() << "\nautospawn = no\n";
+  ScopedEnv runtime("XDG_RUNTIME_DIR", temp.File("empty"));
+  ScopedEnv named("PULSE_SERVER", nullptr);
+  ScopedEnv configuration("PULSE_CLIENTCONFIG", temp.File("client.conf"));
+  DWORD volume = 0;
+  EXPECT_EQ(waveOutGetVolume(nullptr, &volume), MMSYSERR_NOERROR);
+  EXPECT_EQ(waveOutGetNumDevs(), 1u);
+
+  std::vector<bool> heard;
+  int watcher = platform::AddSoundOutputWatcher([&](bool present) { heard.push_back(present); });
+  server.Kill();
+  for (int i = 0; i < 400 && heard.empty(); ++i) platform::PumpUiThread(20);
+  platform::RemoveSoundOutputWatcher(watcher);
+  EXPECT_EQ(heard, std::vector<bool>{false});
+  EXPECT_EQ(waveOutGetVolume(nullptr, &volume), MMSYSERR_NODRIVER);
+  EXPECT_EQ(platform::GetProgramVolume(), 0.0);
 }
 
 TEST(NetworkStateTest, SeamDecides) {
