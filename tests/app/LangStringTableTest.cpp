@@ -28,7 +28,7 @@ TEST(LangStringTableTest, LooksUpEachLanguageExactly) {
   EXPECT_NE(table.GetString(L"INFODLG_AS_TEL", LANG_ID_KOREAN), L"");
 }
 
-// All 80 keys, each with a text in every language, and no other key; the support centre's
+// All 81 keys, each with a text in every language, and no other key; the support centre's
 // telephone number is the one text that only Korean has.
 TEST(LangStringTableTest, EveryKeyHasATextInEveryLanguage) {
   const wchar_t* keys[] = {L"PLAYERDLG_VERSION",
@@ -61,6 +61,7 @@ TEST(LangStringTableTest, EveryKeyHasATextInEveryLanguage) {
                            L"PLAYERDLG_NEXT",
                            L"PLAYERDLG_SPEED",
                            L"PLAYERDLG_VOLUME",
+                           L"PLAYERDLG_SOUND_LOST",
                            L"PLAYERDLG_BRIGHTNESS",
                            L"PLAYERDLG_REDUCE",
                            L"PLAYERDLG_FILELIST",
@@ -111,10 +112,10 @@ TEST(LangStringTableTest, EveryKeyHasATextInEveryLanguage) {
                            L"SPLITDLG_REAR_FAIL",
                            L"SPLITDLG_FOLDER_FAIL",
                            L"SPLITDLG_NAME_FAIL"};
-  ASSERT_EQ(std::size(keys), 80u);
+  ASSERT_EQ(std::size(keys), 81u);
   CLangStringTable table;
   for (WORD id : {LANG_ID_KOREAN, LANG_ID_ENGLISH, LANG_ID_JAPANESE, LANG_ID_RUSSIAN}) {
-    EXPECT_EQ(table.GetCount(id), 80) << id;
+    EXPECT_EQ(table.GetCount(id), 81) << id;
     for (const wchar_t* key : keys) {
       if (id != LANG_ID_KOREAN && CString(key) == L"INFODLG_AS_TEL") continue;
       EXPECT_NE(table.GetString(key, id), L"") << CString(key).ToUtf8() << " " << id;
