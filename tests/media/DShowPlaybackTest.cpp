@@ -498,6 +498,13 @@ TEST_F(SoundOutputLossTest, RealSoundServerDyingAndComingBack) {
   platform::SetProgramVolume(1.0);
   EXPECT_TRUE(Heard());
   ExpectPictureGoesOn("after the server came back");
+
+  // Gone while paused, the output is found missing by a look, and the run goes on silently.
+  m_player.m_pGraph->Pause();
+  server.Kill();
+  ASSERT_TRUE(PumpUntil([&] { return !Heard(); }, 8000));
+  ASSERT_EQ(m_player.Play(), 1);
+  ExpectPictureGoesOn("after the server died while paused");
 }
 
 }  // namespace
