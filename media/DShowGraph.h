@@ -33,6 +33,9 @@ public:
   HRESULT SetPosition(LONGLONG llPosition);
   HRESULT GetCurrentPosition(LONGLONG* pllPosition);
   HRESULT GetDuration(LONGLONG* pllDuration);
+  // Whether the graph reported, since the last call, that an error stopped its streams
+  // short (a read or a decoder failed) and what could be read has played.
+  bool TakeErrorAbort();
   HRESULT SetVolume(long lVolume);  // hundredths of a decibel; 0 means silence
   HRESULT RepaintVideo(HDC hdc);
   HRESULT UpdateVideoWindows();

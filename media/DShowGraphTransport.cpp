@@ -103,6 +103,16 @@ HRESULT CDShowGraph::GetDuration(LONGLONG* pllDuration) {
   return 0;
 }
 
+bool CDShowGraph::TakeErrorAbort() {
+  ComPtr<IMediaEventEx> events;
+  if (FAILED(GraphInterface(IID_IMediaEventEx, &events)) || !events) return false;
+  bool aborted = false;
+  long code = 0;
+  LONG_PTR param1 = 0, param2 = 0;
+  while (events->GetEvent(&code, &param1, &param2, 0) == S_OK) aborted = aborted || code == EC_ERRORABORT;
+  return aborted;
+}
+
 HRESULT CDShowGraph::SetVolume(long lVolume) {
   if (!m_pGraphBuilder) return 0;
   ComPtr<IBasicAudio> audio;

@@ -165,6 +165,7 @@ void GstGraph::TakeOutUnusedFilters() {
 HRESULT GstGraph::SetTarget(Target target) {
   if (!m_prepared) TakeOutUnusedFilters();
   m_prepared = true;
+  m_target = target;
   GstState state = target == Target::Playing ? GST_STATE_PLAYING : GST_STATE_PAUSED;
   GstStateChangeReturn r = gst_element_set_state(m_pipeline.get(), state);
   if (r == GST_STATE_CHANGE_FAILURE) {
@@ -180,23 +181,54 @@ bool GstGraph::WaitForState(int milliseconds) {
   return r == GST_STATE_CHANGE_SUCCESS || r == GST_STATE_CHANGE_NO_PREROLL;
 }
 
-HRESULT GstGraph::Run() { return SetTarget(Target::Playing); }
+// Streams that an error stopped are started again from where the graph stands: a resume
+// reads the recording again instead of running a graph that has nothing left to play.
+HRESULT GstGraph::Run() {
+  if (m_streamFailed) {
+    LONGLONG position = 0;
+    GetCurrentPosition(&position);
+    SeekTo(position * 100, m_rate);
+  }
+  return SetTarget(Target::Playing);
+}
 HRESULT GstGraph::Pause() { return SetTarget(Target::Paused); }
 // Stopped keeps the position and the picture, so it is a pause as far as the pipeline goes.
 HRESULT GstGraph::Stop() { return SetTarget(Target::Paused); }
 
-// Cues the graph and waits, bounded, until its first pictures are in. An error from the
-// pipeline, or a pipeline that never gets ready, fails: such a graph would play nothing.
+// Cues the graph and waits, bounded, until its first pictures are in. A pipeline that never
+// gets ready fails, and so does an error before the pictures are in: such a graph would play
+// nothing. An error after them, reading ahead, stops the streams where they fail to read,
+// and is reported when playback gets there.
 HRESULT GstGraph::StopWhenReady() {
   auto started = std::chrono::steady_clock::now();
   HRESULT hr = SetTarget(Target::Paused);
   if (FAILED(hr)) return hr;
-  bool ready = WaitForState(5000) && !m_error;
+  bool ready = (WaitForState(5000) || ReadyAfterError()) && (!m_error || PicturesIn());
   PlatformLog("media", "graph %s in %.1f ms", ready ? "ready" : "not ready",
               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
   if (!ready) return E_FAIL;
   if (m_seekTarget >= 0 && !SeekTo(m_seekTarget, m_rate)) return E_FAIL;
   return S_OK;
+}
+
+// An error while the graph cues ends the pipeline's wait, though the pictures read before it
+// still come in. Once they are in, the graph is cued again. A wait that ran out is no error's.
+bool GstGraph::ReadyAfterError() {
+  if (gst_element_get_state(m_pipeline.get(), nullptr, nullptr, 0) != GST_STATE_CHANGE_FAILURE) return false;
+  for (int i = 0; i < 200 && !PicturesIn(); ++i) g_usleep(5000);
+  return PicturesIn() && SUCCEEDED(SetTarget(Target::Paused)) && WaitForState(5000);
+}
+
+// Every video renderer left in the running graph holds a picture.
+bool GstGraph::PicturesIn() const {
+  bool any = false;
+  for (auto& f : m_filters) {
+    auto* renderer = dynamic_cast<VideoRendererFilter*>(f.get());
+    if (!renderer || GST_OBJECT_PARENT(f->element()) != GST_OBJECT(m_pipeline.get())) continue;
+    if (renderer->frames() == 0) return false;
+    any = true;
+  }
+  return any;
 }
 
 bool GstGraph::SeekTo(gint64 ns, double rate) {
@@ -207,7 +239,13 @@ bool GstGraph::SeekTo(gint64 ns, double rate) {
   // pipeline goes to the last picture, while the position reads where it was sent.
   gint64 lastPicture = LastPictureNs();
   gint64 to = lastPicture >= 0 ? std::min(ns, lastPicture) : ns;
+  // A flush starts the streams anew: what stopped the old ones is no longer ahead.
   m_eos = false;
+  m_streamFailed = false;
+  {
+    std::lock_guard<std::mutex> lock(m_eventMutex);
+    m_abortPending = false;
+  }
   m_seekTarget = ns;
   m_soughtPastPictures = to < ns ? ns : -1;
   auto flags = GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
@@ -319,17 +357,23 @@ HRESULT GstGraph::get_Volume(LONG* volume) {
 }
 
 // Streaming threads: only the end, a changed duration and errors are noted. Dropping messages
-// here keeps references to the pipeline alive, so they pass on to the watch, which discards
-// them on the UI thread (a pipeline going to NULL discards what is left).
+// here keeps references to the pipeline alive, so they pass on to the watch, which ends them
+// on the UI thread (a pipeline going to NULL discards what is left).
 GstBusSyncReply GstGraph::BusSyncHandler(GstBus*, GstMessage* message, gpointer self) {
   static_cast<GstGraph*>(self)->OnBusMessage(message);
   return GST_BUS_PASS;
 }
 
-// UI thread: a failed sound output is replaced here, where the graph may change.
+// UI thread, where the graph may change. A failed sound output is replaced. An error that
+// stopped the streams also aborts a state change the pipeline was making (cueing after a
+// seek, say), and leaves it short of the state it was asked for. It is asked again, so that
+// what was read before the error plays out, and a later seek or run finds the pipeline in
+// its state.
 gboolean GstGraph::OnWatchedMessage(GstBus*, GstMessage* message, gpointer self) {
-  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR && IsInSoundOutput(GST_MESSAGE_SRC(message)))
-    static_cast<GstGraph*>(self)->OnSoundOutputFailed(GST_MESSAGE_SRC(message));
+  auto* graph = static_cast<GstGraph*>(self);
+  if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_ERROR) return G_SOURCE_CONTINUE;
+  if (IsInSoundOutput(GST_MESSAGE_SRC(message))) graph->OnSoundOutputFailed(GST_MESSAGE_SRC(message));
+  else if (graph->m_streamFailed && graph->m_prepared) graph->SetTarget(graph->m_target);
   return G_SOURCE_CONTINUE;
 }
 
@@ -357,7 +401,12 @@ void GstGraph::ResumeAfterSoundChange() {
 
 void GstGraph::OnBusMessage(GstMessage* message) {
   switch (GST_MESSAGE_TYPE(message)) {
-    case GST_MESSAGE_EOS: m_eos = true; break;
+    // Streams that an error stopped end short of the recording's end: that is no end, but
+    // the moment playback has shown all that could be read.
+    case GST_MESSAGE_EOS:
+      if (m_streamFailed) PostErrorAbort();
+      else m_eos = true;
+      break;
     case GST_MESSAGE_DURATION_CHANGED: m_durationNs = -1; break;
     case GST_MESSAGE_ERROR: {
       GError* raw = nullptr;
@@ -365,11 +414,35 @@ void GstGraph::OnBusMessage(GstMessage* message) {
       GErrorPtr error(raw);
       PlatformLog("media", "%s: %s", GST_OBJECT_NAME(GST_MESSAGE_SRC(message)), error ? error->message : "?");
       // A failed sound output costs the sound only (OnWatchedMessage).
-      if (!IsInSoundOutput(GST_MESSAGE_SRC(message))) m_error = true;
+      if (IsInSoundOutput(GST_MESSAGE_SRC(message))) break;
+      m_error = true;
+      m_streamFailed = true;
       break;
     }
     default: break;
   }
+}
+
+void GstGraph::PostErrorAbort() {
+  {
+    std::lock_guard<std::mutex> lock(m_eventMutex);
+    m_abortPending = true;
+  }
+  m_eventArrived.notify_all();
+}
+
+HRESULT GstGraph::GetEvent(long* code, LONG_PTR* param1, LONG_PTR* param2, long msTimeout) {
+  if (!code || !param1 || !param2) return E_POINTER;
+  std::unique_lock<std::mutex> lock(m_eventMutex);
+  auto pending = [this] { return m_abortPending; };
+  if (msTimeout < 0) m_eventArrived.wait(lock, pending);
+  else m_eventArrived.wait_for(lock, std::chrono::milliseconds(msTimeout), pending);
+  if (!m_abortPending) return E_ABORT;
+  m_abortPending = false;
+  *code = EC_ERRORABORT;
+  *param1 = E_FAIL;
+  *param2 = 0;
+  return S_OK;
 }
 
 }  // namespace platform::detail

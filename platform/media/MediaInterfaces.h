@@ -90,7 +90,13 @@ struct IMediaSeeking : IUnknown {
   virtual HRESULT GetRate(double* rate) = 0;
 };
 
+// What a graph reports through IMediaEventEx::GetEvent.
+constexpr long EC_ERRORABORT = 0x03;  // the streams stopped short on an error; param1: its HRESULT
+
 struct IMediaEventEx : IUnknown {
+  // The next event; E_ABORT when none comes within msTimeout ms (a negative timeout waits
+  // until one comes).
+  virtual HRESULT GetEvent(long* lEventCode, LONG_PTR* lParam1, LONG_PTR* lParam2, long msTimeout) = 0;
   virtual HRESULT SetNotifyWindow(OAHWND hwnd, LONG message, LONG_PTR param) = 0;
 };
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
+#include <functional>
 
 #include "media/DShowPlayer.h"
 #include "platform/base/UiDispatch.h"
+#include "tests/support/FailingReadsMount.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/recording/PlayableAvi.h"
 #include "tests/support/recording/RiffWriter.h"
@@ -20,6 +22,15 @@ namespace {
 constexpr double kHungOpenMs = 60000.0;
 
 std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    platform::PumpUiThread(5);
+  }
+  return true;
+}
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -144,6 +155,44 @@ TEST_F(DShowBadInputTest, GraphThatNeverGetsReadyFailsTheOpen) {
   ASSERT_NE(graph.m_pGraphBuilder.get(), nullptr);
   EXPECT_LT(graph.SetPosition(10000000), 0);
   graph.TearDown();
+}
+
+// A bad sector in the middle of a recording, read through a file system that fails there:
+// the graph plays what comes before it and then reports a failure, where it stands, not the
+// end. Played again, it reads again; a seek past the bad part plays on to the end.
+TEST_F(DShowBadInputTest, ReadErrorMidwayIsReportedWhenPlaybackGetsThere) {
+  std::string unavailable = testsupport::FailingReadsMount::Unavailable();
+  if (!unavailable.empty()) GTEST_SKIP() << unavailable;
+  std::filesystem::create_directory(m_dir.File("card"));
+  std::filesystem::create_directory(m_dir.File("mnt"));
+  std::filesystem::copy_file(TwoStreams(), m_dir.File("card/rec.avi"));
+  const long size = static_cast<long>(std::filesystem::file_size(m_dir.File("card/rec.avi")));
+  testsupport::FailingReadsMount mount(m_dir.File("card"), m_dir.File("mnt"), "rec.avi", size / 2, 8192);
+  ASSERT_TRUE(mount.Mounted());
+
+  ASSERT_EQ(m_player.Open(Wide(m_dir.File("mnt/rec.avi")).c_str()), 1);
+  CDShowGraph& graph = *m_player.m_pGraph;
+  const ULONGLONG duration = m_player.GetDuration();
+  graph.Pause();
+  ASSERT_EQ(m_player.Play(), 1);
+  EXPECT_FALSE(graph.TakeErrorAbort());
+  ASSERT_TRUE(PumpUntil([&] { return graph.TakeErrorAbort(); }, 20000));
+  EXPECT_FALSE(graph.TakeErrorAbort());  // reported once
+  graph.Pause();
+  const ULONGLONG stoppedAt = m_player.GetPosition();
+  EXPECT_GT(stoppedAt, duration / 4);
+  EXPECT_LT(stoppedAt, duration * 3 / 4);
+  platform::PumpUiThread(300);
+  EXPECT_NEAR(static_cast<double>(m_player.GetPosition()), static_cast<double>(stoppedAt), 50.0);
+
+  ASSERT_EQ(graph.Run(), S_OK);
+  EXPECT_TRUE(PumpUntil([&] { return graph.TakeErrorAbort(); }, 20000)) << "playing again read nothing";
+
+  graph.Pause();
+  ASSERT_EQ(m_player.Seek(static_cast<int>(duration * 5 / 6)), 1);
+  ASSERT_EQ(graph.Run(), S_OK);
+  EXPECT_TRUE(PumpUntil([&] { return m_player.GetPosition() == duration; }, 20000));
+  EXPECT_FALSE(graph.TakeErrorAbort());
 }
 
 TEST_F(DShowBadInputTest, LongPathIsNotTruncated) {

@@ -248,6 +248,17 @@ HRESULT FakeGraph::SetRate(double rate) {
   return S_OK;
 }
 
+// Hands out what the test queued, without waiting; not logged, as the tick asks every time.
+HRESULT FakeGraph::GetEvent(long* code, LONG_PTR* param1, LONG_PTR* param2, long) {
+  std::deque<long>& events = TheWorld().events;
+  if (events.empty()) return E_ABORT;
+  *code = events.front();
+  *param1 = E_FAIL;
+  *param2 = 0;
+  events.pop_front();
+  return S_OK;
+}
+
 HRESULT FakeGraph::put_Volume(LONG volume) {
   TheWorld().Log("put_Volume " + std::to_string(volume));
   return S_OK;

@@ -2,6 +2,7 @@
 // Scripted graph and filters, registered in the class table in place of the built-in ones,
 // so the graph object's and the facade's logic runs without GStreamer. Every call lands in
 // one log, in order.
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,6 +26,7 @@ struct World {
   int durationCalls = 0;
   double rate = 1.0;
   std::vector<BYTE> image;  // what GetCurrentImage hands out; empty fails
+  std::deque<long> events;  // what GetEvent hands out, first first
   int freedImages = 0;
 
   void Log(const std::string& s) { log.push_back(s); }
@@ -127,6 +129,7 @@ public:
     *rate = TheWorld().rate;
     return S_OK;
   }
+  HRESULT GetEvent(long* code, LONG_PTR* param1, LONG_PTR* param2, long msTimeout) override;
   HRESULT SetNotifyWindow(OAHWND, LONG, LONG_PTR) override {
     TheWorld().Log("SetNotifyWindow");
     return S_OK;

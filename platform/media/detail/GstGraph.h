@@ -2,6 +2,7 @@
 // The filter graph over one GstPipeline: filters, connection (with a decoder inserted
 // where two pins do not fit), transport, seeking and sound.
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <vector>
 
@@ -42,6 +43,7 @@ public:
   HRESULT GetRate(double* rate) override;
 
   // IMediaEventEx
+  HRESULT GetEvent(long* code, LONG_PTR* param1, LONG_PTR* param2, long msTimeout) override;
   HRESULT SetNotifyWindow(OAHWND, LONG, LONG_PTR) override { return S_OK; }
 
   // IBasicAudio
@@ -66,6 +68,9 @@ private:
   bool WaitForState(int milliseconds);
   bool SeekTo(gint64 nanoseconds, double rate);  // false when the pipeline refused it
   gint64 LastPictureNs() const;
+  bool ReadyAfterError();
+  bool PicturesIn() const;
+  void PostErrorAbort();
   gint64 DurationNs() const;
   void OnBusMessage(GstMessage* message);
   static GstBusSyncReply BusSyncHandler(GstBus*, GstMessage* message, gpointer self);
@@ -74,7 +79,8 @@ private:
 
   ElementRef m_pipeline;
   std::vector<ComPtr<GstFilterBase>> m_filters;
-  bool m_prepared = false;  // the pipeline has left NULL
+  bool m_prepared = false;           // the pipeline has left NULL
+  Target m_target = Target::Paused;  // the state last asked for
   double m_rate = 1.0;
   LONG m_volume = 0;                             // hundredths of a decibel
   gint64 m_seekTarget = -1;                      // ns, reported until the pipeline can tell its position
@@ -82,6 +88,10 @@ private:
   mutable std::atomic<gint64> m_durationNs{-1};  // once known; asked again after a change
   std::atomic<bool> m_eos{false};
   std::atomic<bool> m_error{false};
+  std::atomic<bool> m_streamFailed{false};  // an error stopped the streams since the last flush
+  std::mutex m_eventMutex;
+  std::condition_variable m_eventArrived;
+  bool m_abortPending = false;  // guarded by m_eventMutex
   BusWatch m_busWatch;
 };
 

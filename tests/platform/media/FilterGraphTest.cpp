@@ -220,6 +220,27 @@ TEST_F(FilterGraphTest, ARecordingNamedInBytesThatAreNotUtf8Plays) {
   EXPECT_NEAR(static_cast<double>(CuedDuration()), 30000000.0, 500000.0);
 }
 
+// The end of a recording is its end, and no error: the graph reports no event.
+TEST_F(FilterGraphTest, PlayingToTheEndReportsNoEvent) {
+  EXPECT_NEAR(static_cast<double>(CuedDuration()), 30000000.0, 500000.0);
+  auto seeking = QueryAs<IMediaSeeking>(m_graph.get(), IID_IMediaSeeking);
+  auto events = QueryAs<IMediaEventEx>(m_graph.get(), IID_IMediaEventEx);
+  LONGLONG nearEnd = 25000000, position = 0, duration = 0;
+  ASSERT_EQ(seeking->SetPositions(&nearEnd, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning), S_OK);
+  QueryAs<IMediaControl>(m_graph.get(), IID_IMediaControl)->Run();
+  seeking->GetDuration(&duration);
+  for (int i = 0; i < 500 && position < duration; ++i) {
+    platform::PumpUiThread(10);
+    seeking->GetCurrentPosition(&position);
+  }
+  EXPECT_EQ(position, duration);
+  long code = 0;
+  LONG_PTR param1 = 0, param2 = 0;
+  EXPECT_EQ(events->GetEvent(&code, &param1, &param2, 0), E_ABORT);
+  EXPECT_EQ(events->GetEvent(&code, &param1, &param2, 20), E_ABORT);
+  EXPECT_EQ(events->GetEvent(nullptr, &param1, &param2, 0), E_POINTER);
+}
+
 TEST_F(FilterGraphTest, ReleasedGraphLeavesNoPipeline) {
   ComPtr<IBaseFilter> renderer;
   ConnectVideoBranch(0, &renderer);
