@@ -98,6 +98,8 @@ void CLangStringTable::LoadStrings() {
             L"GPSデータがありません。", L"Данные GPS не найдены.");
   AddString(L"PLAYERDLG_PLAY_FAIL", L"파일을 재생할 수 없습니다.", L"Can't play a file.", L"ファイルを再生できません。",
             L"Не удаётся воспроизвести файл.");
+  AddString(L"PLAYERDLG_READ_FAIL", L"파일을 끝까지 읽을 수 없습니다.", L"Can't read the file to its end.",
+            L"ファイルを最後まで読み込めません。", L"Не удаётся прочитать файл до конца.");
   AddString(L"SPLITDLG_TITLE", L"Split", L"Split", L"Split", L"Split");
   AddString(L"SPLITDLG_START_TITLE", L"시작", L"Start", L"開始", L"Start");
   AddString(L"SPLITDLG_CANCEL_TITLE", L"취소", L"Cancel", L"キャンセル", L"Cancel");

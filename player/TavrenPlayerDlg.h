@@ -59,7 +59,7 @@ public:
   CTavrenPlayerDlg();
   ~CTavrenPlayerDlg() override;
   WORD GetLangID() const override { return m_wLangID; }
-  int GetPlayingRow() const override { return m_nCurItem; }
+  int GetPlayingRow() const override;  // TavrenPlayerDlgPlayback.cpp
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
   BOOL OnInitDialog() override;
@@ -149,6 +149,9 @@ public:
   bool PlayFromStopped();
   void SetPlayLooks(bool bPause);
   void StopPlayback();
+  void ShowClosedRecording();
+  void ShowPlayFailure();
+  void Tell(LPCWSTR key);
   void ShowNothingOpen();
   void OnBnClickedPrev();
   void OnBnClickedNext();

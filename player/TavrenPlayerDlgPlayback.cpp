@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "app/LangStringTable.h"
 #include "card/RecordingRow.h"
 #include "platform/gdi/DC.h"
 #include "platform/win/ListView.h"
+#include "platform/win/MessageBox.h"
 #include "platform/win/Notify.h"
 #include "platform/win/WaitCursor.h"
+#include "platform/win/WinApp.h"
 #include "player/FileListMirror.h"
 #include "player/PlaybackRules.h"
 #include "player/SkinTable.h"
@@ -78,7 +81,7 @@ bool CTavrenPlayerDlg::WaitForLoader() {
 // fill the samples at once. A failed open leaves nothing open.
 bool CTavrenPlayerDlg::OpenVideoFile(const CString& strPath) {
   if (!WaitForLoader()) return false;
-  CWaitCursor wait;
+  std::optional<CWaitCursor> wait(std::in_place);
   m_player.m_bBrightnessFilters = 0;
   if (m_player.m_pGraph) m_player.m_pGraph->m_bOptions = 0;
   ClearSamples();
@@ -87,7 +90,8 @@ bool CTavrenPlayerDlg::OpenVideoFile(const CString& strPath) {
     DrawSensorPanel(&dc);
   }
   if (!m_player.Open(strPath)) {
-    ShowNothingOpen();
+    wait.reset();  // the message waits on the user, not on the program
+    ShowPlayFailure();
     return false;
   }
   m_wndVideo1.ShowWindow(SW_HIDE);
@@ -174,7 +178,8 @@ bool CTavrenPlayerDlg::PlayFromStopped() {
     if (!OpenVideoFile(m_listFiles.GetItemText(row, COL_PATH))) return false;
   }
   if (!m_player.Play()) {
-    ShowNothingOpen();
+    m_player.Close();
+    ShowPlayFailure();
     return false;
   }
   SetTimer(IDT_PLAY_POSITION, kTickMs, nullptr);
@@ -199,12 +204,37 @@ void CTavrenPlayerDlg::StopPlayback() {
   }
   m_player.Close();
   m_nCurItem = -1;
+  ShowClosedRecording();
+}
+
+// Nothing of the recording that was open stays on screen: the times, name and slider, its
+// row's colour in both lists, the speed, the curves and the map.
+void CTavrenPlayerDlg::ShowClosedRecording() {
   ShowNothingOpen();
   HideMapWithoutGps();
   ClearSamples();
   CClientDC dc(this);
   DrawSensorPanel(&dc);
+  ChangeTwins(m_listFiles, m_dlgFileList.m_listFiles, [](CConfigListCtrl& list) { list.Invalidate(TRUE); });
   Invalidate(TRUE);
+}
+
+// A recording the user asked for does not play: the window shows nothing open, and says why.
+void CTavrenPlayerDlg::ShowPlayFailure() {
+  ShowClosedRecording();
+  Tell(L"PLAYERDLG_PLAY_FAIL");
+}
+
+// A message box of the main window with the text of `key` in the user's language.
+void CTavrenPlayerDlg::Tell(LPCWSTR key) {
+  ::MessageBox(GetSafeHwnd(), CLangStringTable().GetString(key), AfxGetAppName(), MB_OK | MB_ICONWARNING);
+}
+
+// The row drawn as playing is the open recording's. A row whose open failed stays current,
+// for Prev and Next, but plays nothing.
+int CTavrenPlayerDlg::GetPlayingRow() const {
+  const CDShowGraph* graph = m_player.m_pGraph.get();
+  return graph && graph->m_pGraphBuilder ? m_nCurItem : -1;
 }
 
 // The looks of a window with nothing open; the row stays as the caller left it.
@@ -285,6 +315,13 @@ void CTavrenPlayerDlg::OnTimer(UINT_PTR nIDEvent) {
 void CTavrenPlayerDlg::UpdatePlayPosition() {
   CDShowGraph* graph = m_player.m_pGraph.get();
   if (!graph || graph->PlayState == PLAY_STATE_NO_GRAPH) return;
+  // A recording that cannot be read further is not at its end: it stops where it stands,
+  // the picture and the position stay, and the user is told once.
+  const bool readFailed = graph->TakeErrorAbort();
+  if (readFailed) {
+    graph->Pause();
+    SetPlayLooks(false);
+  }
   bool running = graph->PlayState == PLAY_STATE_RUNNING;
   // A stopped graph comes to pause on its current frame.
   if (!running) graph->Pause();
@@ -306,6 +343,7 @@ void CTavrenPlayerDlg::UpdatePlayPosition() {
   UpdateTimeLabels(static_cast<ULONGLONG>(position), static_cast<ULONGLONG>(duration));
   m_wndMap.DrawCurrent(static_cast<UINT>(position));
   UpdateSpeedAndSensor(static_cast<UINT>(position));
+  if (readFailed) Tell(L"PLAYERDLG_READ_FAIL");
 }
 
 // The thumb and the time labels are drawn in the next paint pass only. Drawn on the tick

@@ -28,7 +28,7 @@ TEST(LangStringTableTest, LooksUpEachLanguageExactly) {
   EXPECT_NE(table.GetString(L"INFODLG_AS_TEL", LANG_ID_KOREAN), L"");
 }
 
-// All 81 keys, each with a text in every language, and no other key; the support centre's
+// All 82 keys, each with a text in every language, and no other key; the support centre's
 // telephone number is the one text that only Korean has.
 TEST(LangStringTableTest, EveryKeyHasATextInEveryLanguage) {
   const wchar_t* keys[] = {L"PLAYERDLG_VERSION",
@@ -101,6 +101,7 @@ TEST(LangStringTableTest, EveryKeyHasATextInEveryLanguage) {
                            L"DELETEDLG_FAIL_MORE",
                            L"PLAYERDLG_GPS_FILENOTFOUND",
                            L"PLAYERDLG_PLAY_FAIL",
+                           L"PLAYERDLG_READ_FAIL",
                            L"SPLITDLG_TITLE",
                            L"SPLITDLG_START_TITLE",
                            L"SPLITDLG_CANCEL_TITLE",
@@ -112,10 +113,10 @@ TEST(LangStringTableTest, EveryKeyHasATextInEveryLanguage) {
                            L"SPLITDLG_REAR_FAIL",
                            L"SPLITDLG_FOLDER_FAIL",
                            L"SPLITDLG_NAME_FAIL"};
-  ASSERT_EQ(std::size(keys), 81u);
+  ASSERT_EQ(std::size(keys), 82u);
   CLangStringTable table;
   for (WORD id : {LANG_ID_KOREAN, LANG_ID_ENGLISH, LANG_ID_JAPANESE, LANG_ID_RUSSIAN}) {
-    EXPECT_EQ(table.GetCount(id), 81) << id;
+    EXPECT_EQ(table.GetCount(id), 82) << id;
     for (const wchar_t* key : keys) {
       if (id != LANG_ID_KOREAN && CString(key) == L"INFODLG_AS_TEL") continue;
       EXPECT_NE(table.GetString(key, id), L"") << CString(key).ToUtf8() << " " << id;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <string>
 
+#include "app/LangStringTable.h"
 #include "platform/base/System.h"
 #include "platform/base/UiDispatch.h"
 #include "skin/CellCheckBox.h"
@@ -117,7 +118,7 @@ TEST_F(ControlFileListDlgTest, DoubleClickOpensTheMainRowsRecordingAndPlaysIt) {
 }
 
 // Each list's double-click selects the opened row in the other list; a failed open selects
-// nothing and leaves no row current.
+// nothing, leaves no row current and no row of either list in the playing colour, and says so.
 TEST_F(ControlFileListDlgTest, DoubleClickInEitherListSelectsTheRowInTheOther) {
   DoubleClick(2);
   EXPECT_EQ(dlg->m_nCurItem, 2);
@@ -128,14 +129,23 @@ TEST_F(ControlFileListDlgTest, DoubleClickInEitherListSelectsTheRowInTheOther) {
   EXPECT_EQ(dlg->m_nCurItem, 4);
   EXPECT_EQ(dlg->m_listFiles.GetFirstSelectedItem(), 4);
   EXPECT_EQ(dlg->m_listFiles.GetSelectedCount(), 1u);
+  EXPECT_GT(AmberPixelsInRow(Panel().m_listFiles, 4), 0);
 
   TheWorld().missingClasses = {"decoder"};
+  auto nothingPlaying = [&] {
+    for (CConfigListCtrl* list : {&dlg->m_listFiles, &Panel().m_listFiles})
+      for (int row = 0; row < kRows; ++row) EXPECT_EQ(AmberPixelsInRow(*list, row), 0) << row;
+  };
+  scripted.MessageBoxAnswer(IDOK, nothingPlaying).MessageBoxAnswer(IDOK, nothingPlaying);
   DoubleClickRow(1);
   EXPECT_EQ(dlg->m_nCurItem, -1);
   EXPECT_EQ(dlg->m_listFiles.GetFirstSelectedItem(), 4);
   DoubleClick(5);
   EXPECT_EQ(dlg->m_nCurItem, -1);
   EXPECT_EQ(Panel().m_listFiles.GetFirstSelectedItem(), 2);
+  ASSERT_EQ(scripted.messageBoxes().size(), 2u);
+  for (const auto& box : scripted.messageBoxes())
+    EXPECT_EQ(box.text, CLangStringTable().GetString(L"PLAYERDLG_PLAY_FAIL").GetString());
 }
 
 TEST_F(ControlFileListDlgTest, DoubleClickOpensNothingWhileTheLoaderWillNotEnd) {

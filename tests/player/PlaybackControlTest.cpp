@@ -5,9 +5,11 @@
 #include <atomic>
 #include <vector>
 
+#include "app/LangStringTable.h"
 #include "platform/shell/SoundVolume.h"
 #include "platform/win/ListView.h"
 #include "platform/win/SliderCtrl.h"
+#include "player/SensorViews.h"
 #include "tests/player/PlayerDlgFixture.h"
 
 namespace {
@@ -30,6 +32,7 @@ protected:
     ASSERT_TRUE(created);
     dlg->m_strCardPath = L"/card/";
     TheWorld().duration = 120000 * kMs;
+    idleSpeedReadout = SpeedReadout();
   }
 
   void TearDown() override {
@@ -68,12 +71,36 @@ protected:
 
   CRect PaneRect(CWnd& pane) { return RectOf(pane.GetSafeHwnd()); }
 
+  std::vector<COLORREF> idleSpeedReadout;  // before anything played
+
   // Starts a loader that runs until released, as the window's own.
   void StartStuckLoader() {
     CWinThread* thread = AfxBeginThread(StuckLoader, nullptr, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     thread->m_bAutoDelete = FALSE;
     thread->ResumeThread();
     dlg->m_pLoaderThread.reset(thread);
+  }
+
+  void WaitForLoaderEnd() {
+    if (dlg->m_pLoaderThread) WaitForSingleObject(dlg->m_pLoaderThread->m_hThread, INFINITE);
+    Pump();
+  }
+
+  // One GPS sample of the open recording, at its start.
+  void AddGpsSample(double speed) {
+    CGPSData sample;
+    sample.m_bValid = 1;
+    sample.m_dSpeed = speed;
+    dlg->m_textData.m_arrGPS.Add(sample);
+  }
+
+  // The pixels of the speed read-out as the window shows them.
+  std::vector<COLORREF> SpeedReadout() {
+    std::vector<COLORREF> pixels;
+    CPoint origin = SpeedReadoutOrigin(dlg->m_nMapMode);
+    for (int y = 0; y < kSpeedDigitHeight; ++y)
+      for (int x = 0; x < 3 * kSpeedDigitWidth; ++x) pixels.push_back(harness.Pixel(Hwnd(), origin + CPoint(x, y)));
+    return pixels;
   }
 
   void ExpectNothingOpen() {
@@ -301,25 +328,115 @@ TEST_F(PlaybackControlTest, StopAndNextWithNothingOpenDoNotTouchAMissingGraph) {
   expectNothingStarted();
 }
 
-TEST_F(PlaybackControlTest, FailedOpenLeavesNothingOpenAndPlayTriesTheRowAgain) {
+// Every open the user asked for that fails (Next, Play, a double-click, the move on at the
+// end of a recording) leaves nothing open, clears at once what showed the recording before,
+// and says so once, in the user's language.
+TEST_F(PlaybackControlTest, FailedOpenClearsTheOldRecordingAndSaysSo) {
   AddRows(3);
+  const CString cannotPlay = CLangStringTable().GetString(L"PLAYERDLG_PLAY_FAIL", LANG_ID_ENGLISH);
   DoubleClick(0);
+  WaitForLoaderEnd();
+  AddGpsSample(88.0);
   TheWorld().position = 5000 * kMs;
   Tick();
+  ASSERT_GT(AmberPixelsInRow(dlg->m_listFiles, 0), 0);
+  ASSERT_NE(SpeedReadout(), idleSpeedReadout);
+
   TheWorld().missingClasses = {"decoder"};
+  scripted.MessageBoxAnswer(IDOK, [&] {
+    // While the message is up, nothing of the old recording shows.
+    EXPECT_EQ(AmberPixelsInRow(dlg->m_listFiles, 0), 0);
+    EXPECT_EQ(AmberPixelsInRow(dlg->m_listFiles, 1), 0);
+    EXPECT_EQ(SpeedReadout(), idleSpeedReadout);
+  });
   dlg->OnBnClickedNext();
   EXPECT_EQ(dlg->m_nCurItem, 1);
   ExpectNothingOpen();
+  ASSERT_EQ(scripted.messageBoxes().size(), 1u);
+  EXPECT_EQ(scripted.messageBoxes()[0].text, cannotPlay.GetString());
+  EXPECT_EQ(scripted.messageBoxes()[0].owner, Hwnd());
 
   TheWorld().missingClasses.clear();
   dlg->OnBnClickedPlay();  // the row is still selected; with no graph it is opened again
+  Pump();
   EXPECT_EQ(State(), 0);
   EXPECT_EQ(Text(dlg->m_lblFileName), L"REC_1.avi");
+  EXPECT_GT(AmberPixelsInRow(dlg->m_listFiles, 1), 0);
 
   TheWorld().missingClasses = {"decoder"};
+  scripted.MessageBoxAnswer(IDOK);
   DoubleClick(2);
   EXPECT_EQ(dlg->m_nCurItem, -1);
   ExpectNothingOpen();
+
+  // The end of a recording moves on to a row that will not open.
+  TheWorld().missingClasses.clear();
+  DoubleClick(0);
+  TheWorld().missingClasses = {"decoder"};
+  scripted.MessageBoxAnswer(IDOK);
+  TheWorld().position = 120000 * kMs;
+  Tick();
+  Tick();
+  EXPECT_EQ(dlg->m_nCurItem, 1);
+  ExpectNothingOpen();
+  EXPECT_EQ(scripted.messageBoxes().size(), 3u);
+
+  dlg->m_wLangID = LANG_ID_KOREAN;
+  scripted.MessageBoxAnswer(IDOK);
+  dlg->OnBnClickedPlay();
+  ASSERT_EQ(scripted.messageBoxes().size(), 4u);
+  EXPECT_EQ(scripted.messageBoxes()[3].text,
+            CLangStringTable().GetString(L"PLAYERDLG_PLAY_FAIL", LANG_ID_KOREAN).GetString());
+}
+
+// The graph reports that its streams stopped short on an error: the recording is not at its
+// end. It stays where it stands, paused, the user is told once, and can seek and play again.
+TEST_F(PlaybackControlTest, ReadFailureWhilePlayingStopsWhereItStandsAndIsToldOnce) {
+  AddRows(2);
+  DoubleClick(0);
+  dlg->OnBnClickedPlay();
+  Pump();
+  const auto playFace = Pixels(dlg->m_btnPlay);
+  dlg->OnBnClickedPlay();
+  TheWorld().position = 11000 * kMs;
+  Tick();
+  scripted.MessageBoxAnswer(IDOK, [&] {
+    EXPECT_EQ(State(), 1);
+    EXPECT_EQ(Text(dlg->m_lblElapsed), L"00:00:11");
+  });
+  TheWorld().events.push_back(EC_ERRORABORT);
+  TheWorld().position = 11600 * kMs;
+  Tick();
+  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(dlg->m_nCurItem, 0);
+  EXPECT_EQ(Text(dlg->m_lblFileName), L"REC_0.avi");
+  EXPECT_EQ(dlg->m_sliderSeek.GetPos(), 11600);
+  EXPECT_TRUE(Pixels(dlg->m_btnPlay) == playFace) << "the play button does not offer to play";
+  ASSERT_EQ(scripted.messageBoxes().size(), 1u);
+  EXPECT_EQ(scripted.messageBoxes()[0].text,
+            CLangStringTable().GetString(L"PLAYERDLG_READ_FAIL", LANG_ID_ENGLISH).GetString());
+  EXPECT_EQ(scripted.messageBoxes()[0].owner, Hwnd());
+
+  // Told once: the ticks go on as while paused.
+  Tick();
+  Tick();
+  EXPECT_EQ(scripted.messageBoxes().size(), 1u);
+  Slide(dlg->m_sliderSeek, 3000, TB_THUMBTRACK);
+  EXPECT_TRUE(TheWorld().Logged("SetPositions 30000000 1 0"));
+  EXPECT_EQ(Text(dlg->m_lblElapsed), L"00:00:03");
+  TheWorld().log.clear();
+  dlg->OnBnClickedPlay();
+  EXPECT_EQ(State(), 0);
+  EXPECT_TRUE(TheWorld().Logged("Run"));
+
+  // A failure that leaves the graph reading its end is no end either: no next recording.
+  scripted.MessageBoxAnswer(IDOK);
+  TheWorld().events.push_back(EC_ERRORABORT);
+  TheWorld().position = 120000 * kMs;
+  Tick();
+  EXPECT_EQ(dlg->m_nCurItem, 0);
+  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(scripted.messageBoxes().size(), 2u);
 }
 
 TEST_F(PlaybackControlTest, LoaderThatWillNotEndBlocksNoMoreThanASecondAndChangesNothing) {

@@ -182,10 +182,12 @@ TEST_F(PlaybackRecordingTest, DamagedRecordingsEndInAUsableState) {
   std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
   AddRow(2, Spec(2, 1));
 
+  scripted.MessageBoxAnswer(IDOK);
   DoubleClick(0);
   EXPECT_EQ(dlg->m_nCurItem, -1);
   EXPECT_EQ(dlg->m_player.m_pGraph, nullptr);
   EXPECT_FALSE(Enabled(IDC_BTN_PLAY));
+  EXPECT_EQ(scripted.messageBoxes().size(), 1u);
 
   // Cut off in the middle: plays what is there, then the next row.
   DoubleClick(1);
@@ -197,6 +199,7 @@ TEST_F(PlaybackRecordingTest, DamagedRecordingsEndInAUsableState) {
       },
       8000));
   EXPECT_EQ(State(), 0);
+  EXPECT_EQ(scripted.messageBoxes().size(), 1u);
 }
 
 TEST_F(PlaybackRecordingTest, CardPulledWhilePlayingResetsTheWindow) {

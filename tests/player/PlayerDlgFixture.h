@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -141,6 +142,19 @@ protected:
   bool Visible(int id) const { return ::IsWindowVisible(Item(id)) != FALSE; }
   bool Enabled(int id) const { return ::IsWindowEnabled(Item(id)) != FALSE; }
   bool Checked(int id) const { return ::SendMessage(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+  // Pixels in the playing row's colour in the name of a row of a list (drawn amber while it plays).
+  int AmberPixelsInRow(CConfigListCtrl& list, int row) {
+    CRect rect;
+    list.GetItemRect(row, &rect, LVIR_BOUNDS);
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+      for (int x = rect.left; x < std::min<int>(rect.right, 160); ++x) {
+        COLORREF c = harness.Pixel(list.GetSafeHwnd(), CPoint(x, y));
+        n += GetRValue(c) > 180 && GetGValue(c) > 130 && GetBValue(c) < 90;
+      }
+    return n;
+  }
 
   testsupport::TempDir temp;
   ScopedEnv registry;
