@@ -78,7 +78,7 @@ bool CTavrenPlayerDlg::WaitForLoader() {
 }
 
 // Refused, with nothing changed, while an old loader will not end: two loaders must never
-// fill the samples at once. A failed open leaves nothing open.
+// fill the samples at once. A failed open leaves nothing open, and says so.
 bool CTavrenPlayerDlg::OpenVideoFile(const CString& strPath) {
   if (!WaitForLoader()) return false;
   std::optional<CWaitCursor> wait(std::in_place);
