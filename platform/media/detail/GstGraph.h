@@ -52,8 +52,6 @@ public:
   HRESULT put_Balance(LONG) override { return S_OK; }
 
   GstElement* pipeline() const { return m_pipeline.get(); }
-  // Called by the splitter when its streams are known, so the run can start.
-  bool HadError() const { return m_error; }
   // After a sound renderer changed its sink: the sound branch starts again where the graph
   // stands, and the pipeline picks its clock anew.
   void ResumeAfterSoundChange();
