@@ -482,7 +482,8 @@ TEST_F(SoundOutputLossTest, RealSoundServerDyingAndComingBack) {
   testsupport::ScopedEnv runtime("XDG_RUNTIME_DIR", server.runtime());
   testsupport::ScopedEnv named("PULSE_SERVER", nullptr);
   ASSERT_TRUE(server.Start());
-  EXPECT_TRUE(platform::SoundOutputPresent());
+  // A first look that outlasts its wait answers "none"; its own answer follows.
+  ASSERT_TRUE(PumpUntil([&] { return platform::SoundOutputPresent(); }, 8000));
   platform::SetProgramVolume(1.0);
   OpenLongRecordingAndPlay();
   ASSERT_TRUE(Heard());

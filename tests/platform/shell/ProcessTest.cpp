@@ -299,9 +299,13 @@ TEST(ProcessTest, AChildAskedToOutliveItsStarterRunsOn) {
 // a session of its own with its standard streams on /dev/null.
 TEST(ProcessTest, AChildStartsWithDefaultSignalsItsOwnSessionAndNoneOfOurFiles) {
   testsupport::TempDir dir;
-  WriteScript(dir.File("report"), "grep -E '^Sig(Ign|Blk)' /proc/$$/status > \"$1/signals\"\n"
-                                  "ls -l /proc/$$/fd > \"$1/fds\"\n"
-                                  "cut -d' ' -f6 /proc/$$/stat > \"$1/session\"");
+  // The shell's own masks are read with its builtins: while it starts a program, it blocks
+  // every signal for a moment, which another process reading its status could see.
+  WriteScript(dir.File("report"),
+              "while IFS= read -r line; do case $line in SigIgn*|SigBlk*) echo \"$line\";; esac; done"
+              " < /proc/$$/status > \"$1/signals\"\n"
+              "ls -l /proc/$$/fd > \"$1/fds\"\n"
+              "cut -d' ' -f6 /proc/$$/stat > \"$1/session\"");
   std::ofstream(dir.File("ours")) << "";
   int kept = open(dir.File("ours").c_str(), O_RDONLY);  // without close-on-exec
   auto oldPipe = signal(SIGPIPE, SIG_IGN);

@@ -186,12 +186,15 @@ TEST(SoundVolumeTest, ServerNamedInTheSoundLibrarysConfigurationIsAnOutputWhileI
   ScopedEnv runtime("XDG_RUNTIME_DIR", temp.File("empty"));
   ScopedEnv named("PULSE_SERVER", nullptr);
   ScopedEnv configuration("PULSE_CLIENTCONFIG", temp.File("client.conf"));
+  std::vector<bool> heard;
+  int watcher = platform::AddSoundOutputWatcher([&](bool present) { heard.push_back(present); });
+  // A first look that outlasts its wait answers "none"; its own answer follows.
+  for (int i = 0; i < 400 && !platform::SoundOutputPresent(); ++i) platform::PumpUiThread(20);
   DWORD volume = 0;
   EXPECT_EQ(waveOutGetVolume(nullptr, &volume), MMSYSERR_NOERROR);
   EXPECT_EQ(waveOutGetNumDevs(), 1u);
 
-  std::vector<bool> heard;
-  int watcher = platform::AddSoundOutputWatcher([&](bool present) { heard.push_back(present); });
+  heard.clear();
   server.Kill();
   for (int i = 0; i < 400 && heard.empty(); ++i) platform::PumpUiThread(20);
   platform::RemoveSoundOutputWatcher(watcher);
