@@ -11,6 +11,7 @@
 #include "platform/win/Messages.h"
 #include "res/dialogs/CardTemplates.h"
 #include "tests/dialogs/CardTestSupport.h"
+#include "tests/support/ScopedMount.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WindowHarness.h"
 
@@ -115,6 +116,9 @@ protected:
 };
 
 TEST_F(InformationDlgTest, ShowsTheCardsFiguresAndTheVersion) {
+  // Where mounting is allowed the card is a file system of its own, whose free space no other
+  // process changes while the test reads it; elsewhere it shares the test's disk.
+  testsupport::ScopedMount card(testsupport::ScopedMount::Kind::Tmpfs, root, size_t{8} << 30);
   SparseFile(root + "/Driving/20240101_120000_NOR2.AVI", 1536 * kMB);
   SparseFile(root + "/Event/x/20240101_120000_EVT2.AVI", 256 * kMB);
   SparseFile(root + "/Parking/20240101_120000_MOT1.AVI", 3 * 1024 * kMB);
