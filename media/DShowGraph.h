@@ -7,6 +7,9 @@
 #include "platform/base/String.h"
 #include "platform/media/MediaInterfaces.h"
 
+// The graph's 100-ns units in one millisecond.
+constexpr LONGLONG kUnitsPerMs = 10000;
+
 // PlayState, the graph's transport state.
 constexpr int PLAY_STATE_RUNNING = 0;
 constexpr int PLAY_STATE_PAUSED = 1;

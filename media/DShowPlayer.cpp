@@ -10,13 +10,15 @@
 
 namespace {
 
-constexpr LONGLONG kUnitsPerMs = 10000;
 constexpr LONG kMaxCaptureSide = 16384;
 
 struct TaskMemFree {
   void operator()(BYTE* p) const { CoTaskMemFree(p); }
 };
 using TaskMemOwner = std::unique_ptr<BYTE, TaskMemFree>;
+
+// A step of dSeconds in the graph's units, truncated toward zero.
+LONGLONG StepUnits(double dSeconds) { return static_cast<LONGLONG>(dSeconds * kUnitsPerMs * 1000.0); }
 
 // Asks the installed classes; making a decoder only to release it would load it.
 bool CanCreate(REFCLSID clsid) { return platform::IsMediaClassAvailable(clsid); }
@@ -80,7 +82,7 @@ int CDShowPlayer::StepBackward(double dSeconds) {
   if (!m_pGraph || !IsRunningOrPaused(m_pGraph->PlayState)) return 0;
   LONGLONG position = 0;
   if (m_pGraph->GetCurrentPosition(&position) < 0) return 0;
-  LONGLONG target = position + static_cast<LONGLONG>(dSeconds * -10000.0 * 1000.0);
+  LONGLONG target = position + StepUnits(-dSeconds);
   if (target < 0) target = 0;
   if (m_pGraph->m_pGraphBuilder && m_pGraph->SetPosition(target) < 0) return 0;
   return 1;
@@ -94,7 +96,7 @@ int CDShowPlayer::StepForward(double dSeconds) {
   if (m_pGraph->GetCurrentPosition(&position) < 0) return 0;
   LONGLONG duration = 0;
   if (m_pGraph->GetDuration(&duration) < 0 || duration <= 0) return 0;
-  LONGLONG target = position + static_cast<LONGLONG>(dSeconds * 10000.0 * 1000.0);
+  LONGLONG target = position + StepUnits(dSeconds);
   if (target > duration) target = duration;
   if (m_pGraph->m_pGraphBuilder && m_pGraph->SetPosition(target) < 0) return 0;
   return 1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "media/DShowGraph.h"
 #include "player/PlayerStates.h"
 
 namespace {
@@ -35,7 +36,7 @@ bool PutKeyed(CDC* pDC, CDC& scratch, UINT id, int x, int y, int width, int heig
 
 long long CutDurationMs(long long duration100ns) {
   if (duration100ns <= 0) return 0;
-  return duration100ns / 10000 / 1000 * 1000;
+  return duration100ns / kUnitsPerMs / 1000 * 1000;
 }
 
 SensorCurvePoint CurvePoint(UINT timeMs, int value, int baseline, double scale, int x0, int y0) {

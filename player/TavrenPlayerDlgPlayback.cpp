@@ -19,8 +19,7 @@
 namespace {
 
 constexpr UINT kTickMs = 200;
-constexpr int kLoaderPolls = 100;        // of 10 ms each
-constexpr LONGLONG kUnitsPerMs = 10000;  // the graph counts 100-ns units
+constexpr int kLoaderPolls = 100;  // of 10 ms each
 
 // The text after the last separator; the whole path without one.
 CString FileNameOf(const CString& strPath) {
