@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kMinRate = 0.5f;
 constexpr float kMaxRate = 2.0f;
-constexpr long kSilence = -10000;
 
 }  // namespace
 
@@ -118,7 +117,7 @@ HRESULT CDShowGraph::SetVolume(long lVolume) {
   ComPtr<IBasicAudio> audio;
   HRESULT hr = GraphInterface(IID_IBasicAudio, &audio);
   if (FAILED(hr)) return hr;
-  audio->put_Volume(lVolume == 0 ? kSilence : lVolume);
+  audio->put_Volume(lVolume == 0 ? AUDIO_VOLUME_SILENCE : lVolume);
   return hr;
 }
 

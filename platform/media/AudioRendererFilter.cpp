@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/UiDispatch.h"
 #include "platform/media/MediaDiagnostics.h"
+#include "platform/media/MediaInterfaces.h"
 #include "platform/media/Volume.h"
 #include "platform/media/detail/GstFilters.h"
 #include "platform/media/detail/GstGraph.h"
@@ -13,8 +14,6 @@
 namespace platform::detail {
 
 namespace {
-
-constexpr LONG kSilence = -10000;
 
 // Marks the renderer's bin, so that an element's error can be told apart on any thread.
 GQuark SoundOutputQuark() { return g_quark_from_static_string("rodemir-sound-output"); }
@@ -126,14 +125,14 @@ bool AudioRendererFilter::FollowSoundOutput(bool present) {
 bool AudioRendererFilter::IsOutput(GstObject* object) const { return Contains(GST_OBJECT(element()), object); }
 
 void AudioRendererFilter::SetVolume(LONG hundredthsDb) {
-  m_db = std::clamp<LONG>(hundredthsDb, kSilence, 0);
+  m_db = std::clamp<LONG>(hundredthsDb, AUDIO_VOLUME_SILENCE, 0);
   Apply();
 }
 
 // Decibels to amplitude, times the program's level: -301 is half the power.
 void AudioRendererFilter::Apply() {
   double factor = std::pow(10.0, m_db / 2000.0) * GetProgramVolume();
-  bool mute = m_db <= kSilence || factor <= 0.0;
+  bool mute = m_db <= AUDIO_VOLUME_SILENCE || factor <= 0.0;
   g_object_set(m_volume, "volume", mute ? 0.0 : factor, "mute", mute ? TRUE : FALSE, nullptr);
 }
 

@@ -100,7 +100,9 @@ struct IMediaEventEx : IUnknown {
   virtual HRESULT SetNotifyWindow(OAHWND hwnd, LONG message, LONG_PTR param) = 0;
 };
 
-// Volume in hundredths of a decibel, -10000 (silence) to 0; balance -10000 to 10000.
+// Volume in hundredths of a decibel, AUDIO_VOLUME_SILENCE to 0; balance -10000 to 10000.
+constexpr LONG AUDIO_VOLUME_SILENCE = -10000;
+
 struct IBasicAudio : IUnknown {
   virtual HRESULT put_Volume(LONG volume) = 0;
   virtual HRESULT get_Volume(LONG* volume) = 0;

@@ -103,7 +103,7 @@ class AudioRendererFilter : public GstFilterBase {
 public:
   static AudioRendererFilter* Create();
   ~AudioRendererFilter() override;
-  // Hundredths of a decibel; -10000 or less is silence. The program's volume multiplies it.
+  // Hundredths of a decibel; AUDIO_VOLUME_SILENCE or less is silence. The program's volume multiplies it.
   void SetVolume(LONG hundredthsDb);
   double OutputLevel() const;  // the amplitude factor the sound leaves with; 0 while silent
   // Whether the element is part of this renderer as it stands (a replaced sink is not).
