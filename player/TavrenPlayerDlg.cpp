@@ -12,6 +12,7 @@
 #include "platform/win/WinApp.h"
 #include "platform/win/WindowStyles.h"
 #include "player/PlayerLayout.h"
+#include "player/SensorViews.h"
 #include "player/Twins.h"
 
 BEGIN_MESSAGE_MAP(CTavrenPlayerDlg, CDialog)
@@ -81,8 +82,6 @@ namespace {
 constexpr UINT kFrameBarBitmap = 279;
 const CPoint kFrameBarSmallMap(695, 437);
 const CPoint kFrameBarNoMap(695, 635);
-const CPoint kSensorPanelAt(41, 531);
-constexpr COLORREF kSensorPanelKey = RGB(0, 255, 0);
 constexpr int kDriveWatchSources = 0x2381F;
 
 // Copies the whole bitmap to (x, y), or a part keyed out by `key` when one is given.
@@ -214,7 +213,7 @@ void CTavrenPlayerDlg::OnPaint() {
     graph->UpdateVideoWindows();
   }
   if (m_nWindowMode == WINDOW_MODE_NORMAL && m_bmpSensorPanel.GetSafeHandle())
-    DrawBitmap(dc, m_bmpSensorPanel, kSensorPanelAt, &kSensorPanelKey);
+    DrawBitmap(dc, m_bmpSensorPanel, CPoint(kSensorPanelX, kSensorPanelY), &kSensorKeyColor);
   m_sliderSeek.Invalidate(TRUE);
   m_sliderSpeed.Invalidate(TRUE);
   m_sliderBrightness.Invalidate(TRUE);
