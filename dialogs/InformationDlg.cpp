@@ -5,6 +5,7 @@
 
 #include "app/LangStringTable.h"
 #include "app/UiLanguage.h"
+#include "card/CardFolders.h"
 #include "card/RecordingRow.h"
 #include "platform/base/FileFind.h"
 #include "platform/gdi/DC.h"
@@ -137,6 +138,10 @@ void SetLook(COktStaticTrans& label, LabelKind kind) {
   }
 }
 
+ULONGLONG TypeSizeKB(const CString& root, const RecordingType& type) {
+  return CInformationDlg::GetRecordSizeKB(root + type.folder, type.code);
+}
+
 }  // namespace
 
 CInformationDlg::CInformationDlg(CWnd* pParent, const CString& strCardPath)
@@ -194,9 +199,9 @@ void CInformationDlg::ShowSpace() {
     totalMB = total.QuadPart >> 20;
     freeMB = freeToCaller.QuadPart >> 20;
   }
-  ULONGLONG normalKB = GetRecordSizeKB(root + L"Driving", L"NOR");
-  ULONGLONG eventKB = GetRecordSizeKB(root + L"Event", L"EVT");
-  ULONGLONG motionKB = GetRecordSizeKB(root + L"Parking", L"MOT");
+  ULONGLONG normalKB = TypeSizeKB(root, kNormalRecordings);
+  ULONGLONG eventKB = TypeSizeKB(root, kEventRecordings);
+  ULONGLONG motionKB = TypeSizeKB(root, kMotionRecordings);
   SetValue(m_staticTotal, InfoSpaceText(totalMB / 1024.0));
   SetValue(m_staticFree, InfoSpaceText(freeMB / 1024.0));
   SetValue(m_staticNormal, InfoSpaceText(normalKB / 1024.0 / 1024.0));

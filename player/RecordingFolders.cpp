@@ -1,17 +1,19 @@
 #include "player/RecordingFolders.h"
 
+#include "card/CardFolders.h"
+
 namespace {
 
-struct FolderOfCode {
+struct FilterFolder {
   int filter;
-  const wchar_t* folder;
-  const wchar_t* code;
+  RecordingType type;
 };
 
-constexpr FolderOfCode kFolders[] = {
-    {FILTER_NORMAL, L"Driving", L"NOR"},
-    {FILTER_EVENT, L"Event", L"EVT"},
-    {FILTER_MOTION, L"Parking", L"MOT"},
+// In the order All lists them.
+constexpr FilterFolder kFolders[] = {
+    {FILTER_NORMAL, kNormalRecordings},
+    {FILTER_EVENT, kEventRecordings},
+    {FILTER_MOTION, kMotionRecordings},
 };
 
 bool Covers(int nFilter, int folderFilter) {
@@ -24,9 +26,9 @@ bool Covers(int nFilter, int folderFilter) {
 std::vector<RecordingFolder> RecordingFoldersToScan(int nFilter, bool bFolderMode, const CString& strCardPath) {
   std::vector<RecordingFolder> folders;
   if (strCardPath.IsEmpty()) return folders;
-  for (const FolderOfCode& f : kFolders) {
+  for (const FilterFolder& f : kFolders) {
     if (!Covers(nFilter, f.filter)) continue;
-    folders.push_back({bFolderMode ? strCardPath : strCardPath + f.folder, f.code});
+    folders.push_back({bFolderMode ? strCardPath : strCardPath + f.type.folder, f.type.code});
   }
   return folders;
 }

@@ -18,10 +18,10 @@ struct RecordingFolder {
   CString typeCode;  // the code its recordings carry at characters 16 to 18
 };
 
-// On a card, the filter's folders under the card root ("Driving", "Event", "Parking" for
-// All), the root's text taken as it stands; in folder mode the browsed folder once per
-// code of the filter. Nothing at all without a card path, so that an empty path never
-// searches the working directory.
+// On a card, the filter's folders under the card root (all three for All), the root's text
+// taken as it stands; in folder mode the browsed folder once per code of the filter.
+// Nothing at all without a card path, so that an empty path never searches the working
+// directory.
 std::vector<RecordingFolder> RecordingFoldersToScan(int nFilter, bool bFolderMode, const CString& strCardPath);
 
 // The pattern CFileFind searches a folder with.

@@ -18,6 +18,7 @@
 #include "bench/support/Measures.h"
 #include "bench/support/RecordingNames.h"
 #include "bench/support/Smoke.h"
+#include "card/CardFolders.h"
 #include "platform/base/Thread.h"
 #include "platform/base/UiDispatch.h"
 #include "platform/present/HeadlessPresenter.h"
@@ -38,14 +39,14 @@ std::string MakeFolder(const std::string& path) {
 
 // Each recording goes to the folder of its type, 2 KB long (a hole, nothing written).
 void WriteCard(const std::string& root, int count) {
-  const char* folders[] = {"Driving", "Event", "Parking"};
-  const wchar_t* codes[] = {L"NOR", L"EVT", L"MOT"};
-  for (const char* folder : folders) MakeFolder(root + "/" + folder);
+  const RecordingType types[] = {kNormalRecordings, kEventRecordings, kMotionRecordings};
+  for (const RecordingType& type : types) MakeFolder(root + "/" + CString(type.folder).ToUtf8());
   std::vector<std::wstring> names = bench::RecordingNames(count);
   for (size_t i = 0; i < names.size(); ++i) {
+    const RecordingType& type = types[i % 3];
     CString name(names[i].c_str());
-    name.Replace(L"_NOR_", (CString(L"_") + codes[i % 3] + L"_").GetString());
-    std::string path = root + "/" + folders[i % 3] + "/" + name.ToUtf8();
+    name.Replace(L"_NOR_", (CString(L"_") + type.code + L"_").GetString());
+    std::string path = root + "/" + CString(type.folder).ToUtf8() + "/" + name.ToUtf8();
     int fd = open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
     if (fd < 0 || ftruncate(fd, 2048) != 0) std::perror(path.c_str());
     if (fd >= 0) close(fd);
