@@ -246,7 +246,7 @@ void CInformationDlg::OnBnClickedClose() { OnCancel(); }
 ULONGLONG CInformationDlg::GetRecordSizeKB(const CString& strFolder, const CString& strCode) {
   ULONGLONG total = 0;
   CFileFind finder;
-  BOOL more = finder.FindFile(strFolder + L"/*.*");
+  BOOL more = finder.FindFile(RecordingSearchPattern(strFolder));
   while (more) {
     more = finder.FindNextFile();
     if (finder.IsDots()) continue;

@@ -32,8 +32,3 @@ std::vector<RecordingFolder> RecordingFoldersToScan(int nFilter, bool bFolderMod
   }
   return folders;
 }
-
-CString RecordingSearchPattern(const CString& folder) {
-  if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == L'/') return folder + L"*.*";
-  return folder + L"/*.*";
-}

@@ -14,7 +14,7 @@ enum RecordingFilter {
 };
 
 struct RecordingFolder {
-  CString path;      // the folder itself, searched with "/*.*"
+  CString path;      // the folder itself, searched with RecordingSearchPattern
   CString typeCode;  // the code its recordings carry at characters 16 to 18
 };
 
@@ -23,6 +23,3 @@ struct RecordingFolder {
 // Nothing at all without a card path, so that an empty path never searches the working
 // directory.
 std::vector<RecordingFolder> RecordingFoldersToScan(int nFilter, bool bFolderMode, const CString& strCardPath);
-
-// The pattern CFileFind searches a folder with.
-CString RecordingSearchPattern(const CString& folder);

@@ -1,6 +1,7 @@
 // The recording catalogue: finding the card, listing its recordings in both recording
 // lists, the type and day filters, folder mode, the check boxes, and the reset when the
 // card's drive goes.
+#include "card/CardFolders.h"
 #include "card/RecordingRow.h"
 #include "card/RemovableDrives.h"
 #include "dialogs/SelectDriveDlg.h"

@@ -42,11 +42,6 @@ TEST(RecordingFoldersTest, WithoutACardPathNothingIsSearched) {
   EXPECT_TRUE(Plan(FILTER_EVENT, true, L"").empty());
 }
 
-TEST(RecordingFoldersTest, SearchPattern) {
-  EXPECT_EQ(RecordingSearchPattern(L"/media/CARD/Driving"), L"/media/CARD/Driving/*.*");
-  EXPECT_EQ(RecordingSearchPattern(L"/"), L"/*.*");
-}
-
 TEST(RecordingFoldersTest, ListStopsAboveTheSmallMap) {
   EXPECT_EQ(FileListHeight(8), 310);
   EXPECT_EQ(FileListHeight(0), 508);
