@@ -27,10 +27,18 @@ protected:
   std::unique_ptr<CDShowGraph> m_graph;
 };
 
+// The window reads PlayState as these numbers; the other tests use the names.
+TEST(PlayStateTest, NamesHoldTheirNumbers) {
+  EXPECT_EQ(PLAY_STATE_RUNNING, 0);
+  EXPECT_EQ(PLAY_STATE_PAUSED, 1);
+  EXPECT_EQ(PLAY_STATE_STOPPED, 2);
+  EXPECT_EQ(PLAY_STATE_NO_GRAPH, 3);
+}
+
 TEST_F(DShowGraphTest, TwoStreamsRouteInPinOrder) {
   ASSERT_EQ(Open(), S_OK);
   EXPECT_EQ(m_graph->m_nVideoStreams, 2);
-  EXPECT_EQ(m_graph->PlayState, 2);
+  EXPECT_EQ(m_graph->PlayState, PLAY_STATE_STOPPED);
   EXPECT_EQ(m_graph->m_bPrepared, 1);
   EXPECT_EQ(m_graph->m_llDuration, 50000000);
   auto& w = TheWorld();
@@ -58,7 +66,7 @@ TEST_F(DShowGraphTest, StreamCountsOtherThanOneOrTwoFailTheOpen) {
   EXPECT_LT(Open(), 0);
   EXPECT_EQ(m_graph->m_nVideoStreams, 3);
   EXPECT_EQ(TheWorld().Count("AddFilter FFDShow"), 0);
-  EXPECT_EQ(m_graph->PlayState, 3);
+  EXPECT_EQ(m_graph->PlayState, PLAY_STATE_NO_GRAPH);
 
   TheWorld().splitterPins = {MEDIATYPE_Audio};
   EXPECT_LT(Open(), 0);
@@ -154,12 +162,12 @@ TEST_F(DShowGraphTest, TransportStates) {
   EXPECT_EQ(m_graph->Stop(), VFW_E_WRONG_STATE);
   EXPECT_FALSE(TheWorld().Logged("Stop"));
   EXPECT_EQ(m_graph->Pause(), S_OK);
-  EXPECT_EQ(m_graph->PlayState, 1);
+  EXPECT_EQ(m_graph->PlayState, PLAY_STATE_PAUSED);
   EXPECT_EQ(m_graph->Run(), S_OK);
-  EXPECT_EQ(m_graph->PlayState, 0);
+  EXPECT_EQ(m_graph->PlayState, PLAY_STATE_RUNNING);
   EXPECT_TRUE(TheWorld().Logged("put_Balance 0"));
   EXPECT_EQ(m_graph->Stop(), S_OK);
-  EXPECT_EQ(m_graph->PlayState, 2);
+  EXPECT_EQ(m_graph->PlayState, PLAY_STATE_STOPPED);
 }
 
 TEST_F(DShowGraphTest, RunClampsTheRateAndRewindsAtTheEnd) {
@@ -229,7 +237,7 @@ TEST_F(DShowGraphTest, DurationIsCachedAndTearDownForgetsIt) {
   for (auto& s : TheWorld().log)
     if (s.rfind("RemoveFilter", 0) == 0) removed.push_back(s);
   EXPECT_EQ(removed, std::vector<std::string>(std::begin(order), std::end(order)));
-  EXPECT_EQ(m_graph->PlayState, 2);
+  EXPECT_EQ(m_graph->PlayState, PLAY_STATE_STOPPED);
   EXPECT_EQ(m_graph->m_llDuration, 0);
   EXPECT_EQ(m_graph->m_bPrepared, 0);
   EXPECT_EQ(m_graph->m_pGraphBuilder.get(), nullptr);
@@ -240,7 +248,7 @@ TEST_F(DShowGraphTest, DurationIsCachedAndTearDownForgetsIt) {
   EXPECT_EQ(d, 0);
   EXPECT_EQ(m_graph->SetVolume(-301), 0);
   EXPECT_EQ(m_graph->TearDown(), 0);
-  EXPECT_EQ(m_graph->PlayState, 3);
+  EXPECT_EQ(m_graph->PlayState, PLAY_STATE_NO_GRAPH);
 }
 
 TEST_F(DShowGraphTest, ReusedObjectReadsTheNewRecording) {

@@ -117,7 +117,7 @@ TEST_F(DShowPlaybackTest, OpensTwoStreamRecordingWithSensorStream) {
   CDShowGraph* graph = m_player.m_pGraph.get();
   ASSERT_NE(graph, nullptr);
   EXPECT_EQ(graph->m_nVideoStreams, 2);
-  EXPECT_EQ(graph->PlayState, 2);
+  EXPECT_EQ(graph->PlayState, PLAY_STATE_STOPPED);
   EXPECT_NE(graph->m_pAudioRenderer.get(), nullptr);
   EXPECT_NEAR(static_cast<double>(m_player.GetDuration()), 3000.0, 50.0);
 

@@ -52,7 +52,7 @@ TEST_F(DShowPlayerTest, OpenNeedsInitAndAPath) {
   m_player.Init(reinterpret_cast<HWND>(0x4001), reinterpret_cast<HWND>(0x4002));
   CDShowGraph* empty = m_player.m_pGraph.get();
   ASSERT_NE(empty, nullptr);
-  EXPECT_EQ(empty->PlayState, 3);
+  EXPECT_EQ(empty->PlayState, PLAY_STATE_NO_GRAPH);
   EXPECT_EQ(m_player.GetDuration(), 0u);
   EXPECT_EQ(m_player.Seek(1000), 1);
   EXPECT_TRUE(TheWorld().log.empty());
@@ -114,7 +114,7 @@ TEST_F(DShowPlayerTest, StepForwardIsRefusedWithoutADuration) {
 TEST_F(DShowPlayerTest, SetRateKeepsOrResumesTheState) {
   OpenRecording();
   EXPECT_EQ(m_player.SetRate(1.5f), 1);
-  EXPECT_EQ(m_player.m_pGraph->PlayState, 1);
+  EXPECT_EQ(m_player.m_pGraph->PlayState, PLAY_STATE_PAUSED);
   EXPECT_EQ(m_player.m_pGraph->m_fRate, 1.5f);
   EXPECT_FALSE(TheWorld().Logged("Run"));
   m_player.Play();
@@ -123,7 +123,7 @@ TEST_F(DShowPlayerTest, SetRateKeepsOrResumesTheState) {
   EXPECT_EQ(TheWorld().log.front(), "Pause");
   EXPECT_TRUE(TheWorld().Logged("SetRate 0.50"));
   EXPECT_EQ(TheWorld().log.back(), "put_Balance 0");
-  EXPECT_EQ(m_player.m_pGraph->PlayState, 0);
+  EXPECT_EQ(m_player.m_pGraph->PlayState, PLAY_STATE_RUNNING);
 }
 
 TEST_F(DShowPlayerTest, DefaultVolumeIsHalfThePower) {

@@ -34,7 +34,7 @@ protected:
     dlg->m_player.Play();
     dlg->m_nCurItem = row;
     dlg->SetTimer(IDT_PLAY_POSITION, 200, nullptr);
-    dlg->EnableControls(2);
+    dlg->EnableControls(CONTROLS_RECORDING_OPEN);
   }
   int SliderPos(int id) { return static_cast<int>(::SendMessage(Item(id), TBM_GETPOS, 0, 0)); }
   CString TextOf(int id) {
@@ -93,7 +93,7 @@ TEST_F(CatalogueCardTest, RemovingTheCardWhilePlayingStopsEverythingAndKeepsDayF
   DriveRemoved(card);
   EXPECT_EQ(dlg->m_player.m_pGraph, nullptr);
   EXPECT_EQ(dlg->m_nCurItem, -1);
-  EXPECT_EQ(dlg->m_nViewChannel, 0);
+  EXPECT_EQ(dlg->m_nViewChannel, VIEW_NONE);
   EXPECT_EQ(dlg->m_nMapMode, MAP_MODE_NONE);
   EXPECT_EQ(dlg->m_bFlipV, 0);
   EXPECT_FALSE(Checked(IDC_BTN_ROTATE));
@@ -137,7 +137,7 @@ TEST_F(CatalogueCardTest, RemovingTheCardInTheFullWindowTakesTheFileListPanelAwa
   ASSERT_TRUE(dlg->m_dlgFileList.IsWindowVisible());
 
   DriveRemoved(card);
-  EXPECT_EQ(dlg->m_nWindowMode, 1);
+  EXPECT_EQ(dlg->m_nWindowMode, WINDOW_MODE_NORMAL);
   EXPECT_FALSE(dlg->m_dlgFileList.IsWindowVisible());
   EXPECT_FALSE(dlg->m_dlgControlPanel.IsWindowVisible());
   EXPECT_FALSE(dlg->m_dlgControlTop.IsWindowVisible());
@@ -195,7 +195,7 @@ TEST_F(CatalogueCardTest, ReListingWhilePlayingFindsThePlayingRecordingAgainByIt
   EXPECT_EQ(dlg->m_nCurItem, 1);
   EXPECT_EQ(Main().GetItemText(dlg->m_nCurItem, 4), playing);
   ASSERT_NE(dlg->m_player.m_pGraph, nullptr);
-  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, 0);
+  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, PLAY_STATE_RUNNING);
   Click(IDC_BTN_FILE_EVENT);
   EXPECT_EQ(dlg->m_nCurItem, -1);
   Click(IDC_BTN_FILE_ALL);

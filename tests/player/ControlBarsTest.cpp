@@ -131,12 +131,12 @@ TEST_F(ControlBarsTest, EnterInAPanelDoesNothingAndEscLeavesTheFullWindow) {
     focus->SetFocus();
     harness.Key(VK_RETURN);
     Pump();
-    EXPECT_EQ(dlg->m_nWindowMode, 2);
+    EXPECT_EQ(dlg->m_nWindowMode, WINDOW_MODE_FULL);
     EXPECT_TRUE(Bar().IsWindowVisible() && Top().IsWindowVisible() && FileList().IsWindowVisible());
   }
   harness.Key(VK_ESCAPE);
   Pump();
-  EXPECT_EQ(dlg->m_nWindowMode, 1);
+  EXPECT_EQ(dlg->m_nWindowMode, WINDOW_MODE_NORMAL);
 }
 
 // Space plays and pauses, Left and Right step back and on, whatever a panel has focused
@@ -149,16 +149,17 @@ TEST_F(ControlBarsTest, SpaceLeftAndRightInAPanelWorkThePlaybackAndKeepTheFullWi
   ClickOn(Bar().m_btnFileList);
   ASSERT_TRUE(FileList().IsWindowVisible());
   const CDShowGraph* graph = dlg->m_player.m_pGraph.get();
-  ASSERT_EQ(graph->PlayState, 0);
+  ASSERT_EQ(graph->PlayState, PLAY_STATE_RUNNING);
   for (CWnd* focus :
        {static_cast<CWnd*>(nullptr), static_cast<CWnd*>(&Top().m_btnReduce), static_cast<CWnd*>(&Top().m_btnRear),
         static_cast<CWnd*>(&Bar().m_btnFileList), static_cast<CWnd*>(&Bar().m_sliderSeek),
         static_cast<CWnd*>(&FileList().m_btnFolder), static_cast<CWnd*>(&FileList().m_listFiles)}) {
     if (focus) focus->SetFocus();
     const int state = graph->PlayState;
+    ASSERT_TRUE(IsRunningOrPaused(state));
     harness.Key(VK_SPACE);
     Pump();
-    EXPECT_EQ(graph->PlayState, 1 - state);
+    EXPECT_EQ(graph->PlayState, state == PLAY_STATE_RUNNING ? PLAY_STATE_PAUSED : PLAY_STATE_RUNNING);
     TheWorld().position = 20000000;
     harness.Key(VK_RIGHT);
     Pump();
@@ -166,7 +167,7 @@ TEST_F(ControlBarsTest, SpaceLeftAndRightInAPanelWorkThePlaybackAndKeepTheFullWi
     harness.Key(VK_LEFT);
     Pump();
     EXPECT_EQ(TheWorld().position, 20000000);
-    EXPECT_EQ(dlg->m_nWindowMode, 2);
+    EXPECT_EQ(dlg->m_nWindowMode, WINDOW_MODE_FULL);
     EXPECT_TRUE(Bar().IsWindowVisible() && Top().IsWindowVisible() && FileList().IsWindowVisible());
     EXPECT_EQ(Bar().m_btnFileList.GetCheck(), BST_CHECKED);
     EXPECT_EQ(Top().m_btnRear.GetCheck(), BST_UNCHECKED);

@@ -107,7 +107,7 @@ TEST_F(ControlFileListDlgTest, DoubleClickOpensTheMainRowsRecordingAndPlaysIt) {
   EXPECT_EQ(dlg->m_nCurItem, 3);
   EXPECT_EQ(dlg->m_listFiles.GetFirstSelectedItem(), 3);
   ASSERT_NE(dlg->m_player.m_pGraph, nullptr);
-  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, 0);
+  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, PLAY_STATE_RUNNING);
 
   // An empty path or a place below the rows opens nothing.
   dlg->m_listFiles.SetItemText(1, 4, L"");
@@ -157,7 +157,7 @@ TEST_F(ControlFileListDlgTest, DoubleClickOpensNothingWhileTheLoaderWillNotEnd) 
   EXPECT_EQ(dlg->m_bStopLoader, 1);
   EXPECT_EQ(dlg->m_nCurItem, 1);
   ASSERT_NE(dlg->m_player.m_pGraph, nullptr);
-  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, 3);  // nothing built
+  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, PLAY_STATE_NO_GRAPH);  // nothing built
   EXPECT_EQ(dlg->m_listFiles.GetSelectedCount(), 0u);
   EXPECT_EQ(dlg->m_pLoaderThread.get(), loader);
 }

@@ -123,10 +123,10 @@ TEST_F(PlaybackControlTest, DoubleClickOpensRunsAndShowsTheRecording) {
   dlg->m_sliderBrightness.SetPos(40);
   DoubleClick(1);
   EXPECT_EQ(dlg->m_nCurItem, 1);
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
   EXPECT_EQ(Text(dlg->m_lblFileName), L"REC_1.avi");
   EXPECT_EQ(dlg->m_sliderSeek.GetRangeMax(), 120000);
-  EXPECT_EQ(dlg->m_nViewChannel, 1);
+  EXPECT_EQ(dlg->m_nViewChannel, VIEW_FRONT);
   EXPECT_TRUE(Checked(IDC_BTN_FRONT));
   EXPECT_TRUE(Enabled(IDC_BTN_REWIND));
   for (const char* decoder : {"FFDShow Decoder1", "FFDShow Decoder2"}) {
@@ -137,9 +137,9 @@ TEST_F(PlaybackControlTest, DoubleClickOpensRunsAndShowsTheRecording) {
   EXPECT_FALSE(dlg->m_pLoaderThread->m_bAutoDelete);
 
   dlg->OnBnClickedPlay();
-  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(State(), PLAY_STATE_PAUSED);
   dlg->OnBnClickedPlay();
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
 }
 
 TEST_F(PlaybackControlTest, TickShowsThePositionAndRewritesLabelsOnlyOnChange) {
@@ -190,7 +190,7 @@ TEST_F(PlaybackControlTest, EndOfRecordingMovesOnThenStopsAfterTheLastRow) {
   TheWorld().position = 120000 * kMs;
   Tick();
   EXPECT_EQ(dlg->m_nCurItem, 1);
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
   EXPECT_EQ(dlg->m_listFiles.GetFirstSelectedItem(), 1);
   EXPECT_EQ(Text(dlg->m_lblFileName), L"REC_1.avi");
 
@@ -212,7 +212,7 @@ TEST_F(PlaybackControlTest, PlayFromTheSeekSlidersEndMovesOnAsAtTheEnd) {
   EXPECT_EQ(dlg->m_nCurItem, 0);
   Tick();
   EXPECT_EQ(dlg->m_nCurItem, 0);
-  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(State(), PLAY_STATE_PAUSED);
 
   TheWorld().log.clear();
   dlg->OnBnClickedPlay();
@@ -263,7 +263,7 @@ TEST_F(PlaybackControlTest, PrevAndNextWalkTheRowsAndLeaveTheLoaderAloneWhenIdle
   dlg->SendMessage(WM_COMMAND, ID_ACCEL_NEXTFILE, 0);  // Page Down with nothing open
   Pump();
   EXPECT_EQ(dlg->m_nCurItem, 0);
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
   dlg->OnBnClickedNext();
   EXPECT_EQ(dlg->m_nCurItem, 1);
   EXPECT_EQ(Text(dlg->m_lblFileName), L"REC_1.avi");
@@ -278,7 +278,7 @@ TEST_F(PlaybackControlTest, PrevAndNextWalkTheRowsAndLeaveTheLoaderAloneWhenIdle
 
   dlg->OnBnClickedPrev();
   EXPECT_EQ(dlg->m_nCurItem, 1);
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
 }
 
 // Nothing open, first with the graph object the window starts with (nothing built in it),
@@ -286,7 +286,7 @@ TEST_F(PlaybackControlTest, PrevAndNextWalkTheRowsAndLeaveTheLoaderAloneWhenIdle
 // or starts the timer, and the window goes on showing nothing open.
 TEST_F(PlaybackControlTest, StopAndNextWithNothingOpenDoNotTouchAMissingGraph) {
   ASSERT_NE(dlg->m_player.m_pGraph, nullptr);
-  ASSERT_EQ(State(), 3);
+  ASSERT_EQ(State(), PLAY_STATE_NO_GRAPH);
   TheWorld().log.clear();
   auto commands = [&] {
     dlg->OnBnClickedPlay();
@@ -316,7 +316,7 @@ TEST_F(PlaybackControlTest, StopAndNextWithNothingOpenDoNotTouchAMissingGraph) {
 
   commands();
   ASSERT_NE(dlg->m_player.m_pGraph, nullptr);
-  EXPECT_EQ(State(), 3);
+  EXPECT_EQ(State(), PLAY_STATE_NO_GRAPH);
   EXPECT_EQ(dlg->m_player.m_pGraph->m_pGraphBuilder.get(), nullptr);
   expectNothingStarted();
 
@@ -359,7 +359,7 @@ TEST_F(PlaybackControlTest, FailedOpenClearsTheOldRecordingAndSaysSo) {
   TheWorld().missingClasses.clear();
   dlg->OnBnClickedPlay();  // the row is still selected; with no graph it is opened again
   Pump();
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
   EXPECT_EQ(Text(dlg->m_lblFileName), L"REC_1.avi");
   EXPECT_GT(AmberPixelsInRow(dlg->m_listFiles, 1), 0);
 
@@ -401,13 +401,13 @@ TEST_F(PlaybackControlTest, ReadFailureWhilePlayingStopsWhereItStandsAndIsToldOn
   TheWorld().position = 11000 * kMs;
   Tick();
   scripted.MessageBoxAnswer(IDOK, [&] {
-    EXPECT_EQ(State(), 1);
+    EXPECT_EQ(State(), PLAY_STATE_PAUSED);
     EXPECT_EQ(Text(dlg->m_lblElapsed), L"00:00:11");
   });
   TheWorld().events.push_back(EC_ERRORABORT);
   TheWorld().position = 11600 * kMs;
   Tick();
-  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(State(), PLAY_STATE_PAUSED);
   EXPECT_EQ(dlg->m_nCurItem, 0);
   EXPECT_EQ(Text(dlg->m_lblFileName), L"REC_0.avi");
   EXPECT_EQ(dlg->m_sliderSeek.GetPos(), 11600);
@@ -426,7 +426,7 @@ TEST_F(PlaybackControlTest, ReadFailureWhilePlayingStopsWhereItStandsAndIsToldOn
   EXPECT_EQ(Text(dlg->m_lblElapsed), L"00:00:03");
   TheWorld().log.clear();
   dlg->OnBnClickedPlay();
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
   EXPECT_TRUE(TheWorld().Logged("Run"));
 
   // A failure that leaves the graph reading its end is no end either: no next recording.
@@ -435,7 +435,7 @@ TEST_F(PlaybackControlTest, ReadFailureWhilePlayingStopsWhereItStandsAndIsToldOn
   TheWorld().position = 120000 * kMs;
   Tick();
   EXPECT_EQ(dlg->m_nCurItem, 0);
-  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(State(), PLAY_STATE_PAUSED);
   EXPECT_EQ(scripted.messageBoxes().size(), 2u);
 }
 
@@ -448,16 +448,16 @@ TEST_F(PlaybackControlTest, LoaderThatWillNotEndBlocksNoMoreThanASecondAndChange
   DoubleClick(2);
   EXPECT_EQ(dlg->m_nCurItem, 0);
   dlg->StopPlayback();
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
   // The open itself refuses, whoever asks for it.
   EXPECT_FALSE(dlg->OpenVideoFile(L"/card/REC_2.avi"));
   EXPECT_EQ(Text(dlg->m_lblFileName), L"REC_0.avi");
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
 
   g_releaseLoader = true;
   dlg->OnBnClickedNext();
   EXPECT_EQ(dlg->m_nCurItem, 1);
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
 }
 
 TEST_F(PlaybackControlTest, SlidersApplyTheirOwnPositionForEveryMovingCode) {
@@ -509,7 +509,7 @@ TEST_F(PlaybackControlTest, ViewsPlaceThePanesAndNeedARearCamera) {
   AddRows(2);
   DoubleClick(0);
   Click(IDC_BTN_ALL);
-  EXPECT_EQ(dlg->m_nViewChannel, 4);
+  EXPECT_EQ(dlg->m_nViewChannel, VIEW_BOTH);
   EXPECT_EQ(PaneRect(dlg->m_wndVideo1), CRect(3, 175, 347, 369));
   EXPECT_EQ(PaneRect(dlg->m_wndVideo2), CRect(347, 175, 691, 369));
   EXPECT_TRUE(Checked(IDC_BTN_ALL));
@@ -533,18 +533,18 @@ TEST_F(PlaybackControlTest, ViewsPlaceThePanesAndNeedARearCamera) {
   DoubleClick(1);
   EXPECT_TRUE(TheWorld().Logged("put FFDShow Decoder2 1101 1"));
   EXPECT_TRUE(TheWorld().Logged("put FFDShow Decoder2 1112 1"));
-  EXPECT_EQ(dlg->m_nViewChannel, 4);
+  EXPECT_EQ(dlg->m_nViewChannel, VIEW_BOTH);
 
   // One camera: the front view, the flips cleared; Rear only unchecks itself.
   TheWorld().splitterPins = {MEDIATYPE_Video, MEDIATYPE_Audio};
   DoubleClick(0);
-  EXPECT_EQ(dlg->m_nViewChannel, 1);
+  EXPECT_EQ(dlg->m_nViewChannel, VIEW_FRONT);
   EXPECT_EQ(dlg->m_bFlipV, 0);
   EXPECT_FALSE(Checked(IDC_BTN_ROTATE));
   dlg->m_btnRear.SetCheck(BST_CHECKED);
   dlg->OnBnClickedRear();
   EXPECT_FALSE(Checked(IDC_BTN_REAR));
-  EXPECT_EQ(dlg->m_nViewChannel, 1);
+  EXPECT_EQ(dlg->m_nViewChannel, VIEW_FRONT);
   EXPECT_TRUE(::IsWindowVisible(dlg->m_wndVideo1.GetSafeHwnd()));
 }
 

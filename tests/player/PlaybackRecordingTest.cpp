@@ -90,7 +90,7 @@ protected:
 TEST_F(PlaybackRecordingTest, OpensPlaysAndShowsEachCameraInItsPane) {
   AddRow(0, Spec());
   DoubleClick(0);
-  ASSERT_EQ(State(), 0);
+  ASSERT_EQ(State(), PLAY_STATE_RUNNING);
   Rgb front{};
   ASSERT_TRUE(PumpUntil([&] { return Shown(dlg->m_wndVideo1, &front); }));
   EXPECT_NEAR(front.g, 128, 8);  // the front stream is mid-grey
@@ -117,7 +117,7 @@ TEST_F(PlaybackRecordingTest, ARecordingNamedInBytesThatAreNotUtf8PlaysWithItsSe
   std::filesystem::copy_file(testrec::CachedPlayableAvi(Spec()), path);
   AddPath(0, path);
   DoubleClick(0);
-  ASSERT_EQ(State(), 0);
+  ASSERT_EQ(State(), PLAY_STATE_RUNNING);
   EXPECT_TRUE(PumpUntil([&] { return Shown(dlg->m_wndVideo1); }));
   EXPECT_TRUE(PumpUntil([&] {
     CSingleLock lock(&dlg->m_csData, TRUE);
@@ -129,7 +129,7 @@ TEST_F(PlaybackRecordingTest, SeekAndStepsMoveThePausedPicture) {
   AddRow(0, Spec());
   DoubleClick(0);
   dlg->OnBnClickedPlay();
-  ASSERT_EQ(State(), 1);
+  ASSERT_EQ(State(), PLAY_STATE_PAUSED);
   dlg->m_sliderSeek.SetPos(2000);
   dlg->PostMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 2000),
                    reinterpret_cast<LPARAM>(dlg->m_sliderSeek.GetSafeHwnd()));
@@ -145,7 +145,7 @@ TEST_F(PlaybackRecordingTest, SeekAndStepsMoveThePausedPicture) {
   dlg->OnBnClickedForward();
   dlg->OnBnClickedForward();
   EXPECT_NEAR(static_cast<double>(Position()), static_cast<double>(dlg->m_player.GetDuration()), 100.0);
-  EXPECT_EQ(State(), 1);  // paused at the end: no move to another row
+  EXPECT_EQ(State(), PLAY_STATE_PAUSED);  // paused at the end: no move to another row
 }
 
 TEST_F(PlaybackRecordingTest, EndOfEachRecordingPlaysTheNextThenStops) {
@@ -158,8 +158,8 @@ TEST_F(PlaybackRecordingTest, EndOfEachRecordingPlaysTheNextThenStops) {
         return dlg->m_nCurItem == 1;
       },
       8000));
-  EXPECT_EQ(State(), 0);
-  EXPECT_EQ(dlg->m_nViewChannel, 1);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
+  EXPECT_EQ(dlg->m_nViewChannel, VIEW_FRONT);
   EXPECT_FALSE(Enabled(IDC_BTN_REAR));
   EXPECT_TRUE(PumpUntil([&] { return Shown(dlg->m_wndVideo1); }));
   ASSERT_TRUE(PumpUntil(
@@ -191,14 +191,14 @@ TEST_F(PlaybackRecordingTest, DamagedRecordingsEndInAUsableState) {
 
   // Cut off in the middle: plays what is there, then the next row.
   DoubleClick(1);
-  ASSERT_EQ(State(), 0);
+  ASSERT_EQ(State(), PLAY_STATE_RUNNING);
   ASSERT_TRUE(PumpUntil(
       [&] {
         Tick();
         return dlg->m_nCurItem == 2;
       },
       8000));
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
   EXPECT_EQ(scripted.messageBoxes().size(), 1u);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "player/FileListPlacement.h"
+#include "player/PlayerStates.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(RecordingFoldersTest, WithoutACardPathNothingIsSearched) {
 }
 
 TEST(RecordingFoldersTest, ListStopsAboveTheSmallMap) {
-  EXPECT_EQ(FileListHeight(8), 310);
-  EXPECT_EQ(FileListHeight(0), 508);
-  EXPECT_EQ(FileListHeight(16), 508);
+  EXPECT_EQ(FileListHeight(MAP_MODE_SMALL), 310);
+  EXPECT_EQ(FileListHeight(MAP_MODE_NONE), 508);
+  EXPECT_EQ(FileListHeight(MAP_MODE_LARGE), 508);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "player/PlayerStates.h"
 #include "tests/platform/gdi/GdiTestCanvas.h"
 
 namespace {
@@ -205,10 +206,10 @@ TEST(SpeedReadoutTest, ThreeDigitsWithLeadingZeros) {
 }
 
 TEST(SpeedReadoutTest, DigitPicturesOnBlackAtTheReadoutPlace) {
-  for (int mapMode : {0, 8}) {
+  for (int mapMode : {MAP_MODE_NONE, MAP_MODE_SMALL}) {
     GdiTestCanvas c(1022, 682, kRed);
     CPoint at = SpeedReadoutOrigin(mapMode);
-    EXPECT_EQ(at, mapMode == 8 ? CPoint(830, 445) : CPoint(830, 643));
+    EXPECT_EQ(at, mapMode == MAP_MODE_SMALL ? CPoint(830, 445) : CPoint(830, 643));
     DrawSpeedReadout(&c.dc, 1234, at);
     const int shown[3] = {2, 3, 4};
     int inked = 0;

@@ -155,16 +155,16 @@ TEST_F(SplitCommandTest, OnlyAFirstCheckedTwoCameraRecordingOpensTheDialog) {
 TEST_F(SplitCommandTest, PlaybackPausesForTheDialogAndGoesOnAfterwards) {
   AddRow(L"20240101_120000_NOR2.AVI", true);
   DoubleClick(0);
-  ASSERT_EQ(State(), 0);
+  ASSERT_EQ(State(), PLAY_STATE_RUNNING);
   Split();
-  EXPECT_EQ(stateWhileOpen, 1);
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(stateWhileOpen, PLAY_STATE_PAUSED);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
 
   Command(IDC_BTN_PLAY);  // paused by the user: it stays paused
-  ASSERT_EQ(State(), 1);
+  ASSERT_EQ(State(), PLAY_STATE_PAUSED);
   Split();
-  EXPECT_EQ(stateWhileOpen, 1);
-  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(stateWhileOpen, PLAY_STATE_PAUSED);
+  EXPECT_EQ(State(), PLAY_STATE_PAUSED);
 }
 
 TEST_F(SplitCommandTest, OnlyTheMainListStopsAboveTheSmallMapAfterwards) {

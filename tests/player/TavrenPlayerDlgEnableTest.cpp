@@ -77,28 +77,29 @@ TEST_F(TavrenPlayerDlgEnableTest, MainWindowStatesDifferWhereTheyShould) {
   for (int id : kAlwaysOn) EXPECT_TRUE(Enabled(id)) << id;
   for (int id : kOnOnceListed) EXPECT_FALSE(Enabled(id)) << id;
 
-  dlg->EnableControls(1);
+  dlg->EnableControls(CONTROLS_LIST_LOADED);
   for (int id : kOnOnceListed) EXPECT_TRUE(Enabled(id)) << id;
   for (int id : kOffUntilOpen) EXPECT_FALSE(Enabled(id)) << id;
 
-  dlg->EnableControls(2);
+  dlg->EnableControls(CONTROLS_RECORDING_OPEN);
   for (int id : kOffUntilOpen) EXPECT_TRUE(Enabled(id)) << id;
   for (int id : kAlwaysOn) EXPECT_TRUE(Enabled(id)) << id;
 
-  dlg->EnableControls(0);
+  dlg->EnableControls(CONTROLS_NOTHING_LOADED);
   for (int id : kOffUntilOpen) EXPECT_FALSE(Enabled(id)) << id;
   for (int id : kOnOnceListed) EXPECT_FALSE(Enabled(id)) << id;
   for (int id : kAlwaysOn) EXPECT_TRUE(Enabled(id)) << id;
 
   // Closing the recording hides both panes.
   dlg->m_wndVideo1.ShowWindow(SW_SHOWNORMAL);
-  dlg->EnableControls(1);
+  dlg->EnableControls(CONTROLS_LIST_LOADED);
   EXPECT_FALSE(dlg->m_wndVideo1.IsWindowVisible());
 }
 
 TEST_F(TavrenPlayerDlgEnableTest, PanelsFollowEachState) {
   ASSERT_TRUE(created);
-  for (int state : {2, 0, 1, 2, 1, 0}) {
+  for (int state : {CONTROLS_RECORDING_OPEN, CONTROLS_NOTHING_LOADED, CONTROLS_LIST_LOADED, CONTROLS_RECORDING_OPEN,
+                    CONTROLS_LIST_LOADED, CONTROLS_NOTHING_LOADED}) {
     dlg->EnableControls(state);
     for (const Switched& control : kSwitched)
       EXPECT_EQ(PanelEnabled(control.panel, control.id), control.on[state]) << "state " << state << ", " << control.id;
@@ -112,7 +113,7 @@ TEST_F(TavrenPlayerDlgEnableTest, NoStateTouchesThePanelsOtherControls) {
   ASSERT_TRUE(created);
   for (BOOL enabled : {FALSE, TRUE}) {
     for (auto [panel, id] : kLeftAlone) ::EnableWindow(PanelItem(panel, id), enabled);
-    for (int state : {0, 1, 2}) {
+    for (int state : {CONTROLS_NOTHING_LOADED, CONTROLS_LIST_LOADED, CONTROLS_RECORDING_OPEN}) {
       dlg->EnableControls(state);
       for (auto [panel, id] : kLeftAlone)
         EXPECT_EQ(PanelEnabled(panel, id), enabled != FALSE) << "state " << state << ", " << id;
@@ -123,7 +124,7 @@ TEST_F(TavrenPlayerDlgEnableTest, NoStateTouchesThePanelsOtherControls) {
 TEST_F(TavrenPlayerDlgEnableTest, OneCameraLeavesOnlyTheFrontViewOnInTheWindowAndTheTopBar) {
   ASSERT_TRUE(created);
   SetStreams(1);
-  dlg->EnableControls(2);
+  dlg->EnableControls(CONTROLS_RECORDING_OPEN);
   EXPECT_TRUE(Enabled(1028));
   EXPECT_TRUE(PanelEnabled(Panel::Top, IDC_TOP_FRONT));
   for (int id : {1030, 1031, 1006, 1027}) EXPECT_FALSE(Enabled(id)) << id;
@@ -131,7 +132,7 @@ TEST_F(TavrenPlayerDlgEnableTest, OneCameraLeavesOnlyTheFrontViewOnInTheWindowAn
     EXPECT_FALSE(PanelEnabled(Panel::Top, id)) << id;
 
   SetStreams(2);
-  dlg->EnableControls(2);
+  dlg->EnableControls(CONTROLS_RECORDING_OPEN);
   for (int id : {1028, 1030, 1031, 1006, 1027}) EXPECT_TRUE(Enabled(id)) << id;
   for (int id : {IDC_TOP_FRONT, IDC_TOP_REAR, IDC_TOP_ALL, IDC_TOP_ROTATE, IDC_TOP_REVERSE})
     EXPECT_TRUE(PanelEnabled(Panel::Top, id)) << id;
@@ -176,7 +177,7 @@ protected:
   void PlayARecording() {
     AddRows(1);
     DoubleClick(0);
-    ASSERT_EQ(State(), 0);
+    ASSERT_EQ(State(), PLAY_STATE_RUNNING);
   }
 
   ScopedEnv noSound{"RODEMIR_AUDIO_SINK", ""};
@@ -185,7 +186,7 @@ protected:
 TEST_F(NoSoundOutputTest, VolumeStandsAtZeroAndMuteCheckedBothOffFromTheStartAndInEveryState) {
   ASSERT_TRUE(created);
   ExpectVolumeAtZeroAndMuted();
-  for (int state : {1, 2, 0}) {
+  for (int state : {CONTROLS_LIST_LOADED, CONTROLS_RECORDING_OPEN, CONTROLS_NOTHING_LOADED}) {
     SCOPED_TRACE(state);
     dlg->m_sliderVolume.EnableWindow(TRUE);
     dlg->m_sliderVolume.SetPos(40);
@@ -226,7 +227,7 @@ TEST_F(NoSoundOutputTest, OutputLostWhilePlayingIsToldOnceAndWhatTheUserSetComes
     ExpectVolumeAtZeroAndMuted();
     ASSERT_EQ(dialogs.messageBoxes().size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes()[0].text, std::wstring(CLangStringTable().GetString(L"PLAYERDLG_SOUND_LOST")));
-    dlg->EnableControls(2);
+    dlg->EnableControls(CONTROLS_RECORDING_OPEN);
     ExpectVolumeAtZeroAndMuted();
     EXPECT_EQ(platform::GetProgramVolume(), 0.0);
 

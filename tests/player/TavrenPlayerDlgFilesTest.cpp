@@ -13,6 +13,7 @@
 
 #include "card/RecordingRow.h"
 #include "platform/win/MessageBox.h"
+#include "player/RecordingFolders.h"
 #include "tests/player/PlayerDlgFixture.h"
 #include "tests/support/ScopedMount.h"
 
@@ -83,7 +84,7 @@ protected:
     for (const std::string& name : events) AddRecording("Event", name);
     dlg->m_strCardPath = card;
     dlg->m_btnFileAll.SetCheck(BST_CHECKED);
-    ASSERT_TRUE(dlg->RebuildFileList(1, false));
+    ASSERT_TRUE(dlg->RebuildFileList(FILTER_ALL, false));
     Pump();
   }
   void AddRecording(const std::string& folder, const std::string& name) {
@@ -107,10 +108,10 @@ protected:
   }
 
   // Opens the row's recording in the scripted graph and marks it as the playing row.
-  void Play(const char* name, int state = 0) {
+  void Play(const char* name, int state = PLAY_STATE_RUNNING) {
     ASSERT_EQ(dlg->m_player.Open(FileSystemToWide(CardFile(name)).c_str()), 1);
     dlg->m_nCurItem = Row(name);
-    state == 0 ? dlg->m_player.m_pGraph->Run() : dlg->m_player.m_pGraph->Pause();
+    state == PLAY_STATE_RUNNING ? dlg->m_player.m_pGraph->Run() : dlg->m_player.m_pGraph->Pause();
   }
 
   std::string Documents(const std::string& file = "") const {
@@ -157,7 +158,7 @@ TEST_F(TavrenPlayerDlgFilesTest, TwoCameraCaptureWritesFrontAndRearStillsAtThePi
   EXPECT_EQ(scripted.fileRequests()[0].fileName, L"20240101_123456_IMG_C2_65250_front.jpg");
   EXPECT_EQ(JpegSize(ReadAll(Documents("shot_front.jpg"))), std::make_pair(320, 240));
   EXPECT_EQ(JpegSize(ReadAll(Documents("shot_rear.jpg"))), std::make_pair(320, 240));
-  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, 0);  // resumed
+  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, PLAY_STATE_RUNNING);  // resumed
 }
 
 TEST_F(TavrenPlayerDlgFilesTest, RearStillNeverReplacesTheFront) {
@@ -173,15 +174,15 @@ TEST_F(TavrenPlayerDlgFilesTest, RearStillNeverReplacesTheFront) {
 TEST_F(TavrenPlayerDlgFilesTest, CancelResumesOnlyWhatWasRunning) {
   ListCard({kFront});
   TheWorld().image = Picture(8, 8, 0, 0, 255);
-  Play(kFront, 0);
+  Play(kFront, PLAY_STATE_RUNNING);
   scripted.FileCancel();
   Command(kCapture);
-  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, 0);
+  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, PLAY_STATE_RUNNING);
 
-  Play(kFront, 1);
+  Play(kFront, PLAY_STATE_PAUSED);
   scripted.FileCancel();
   Command(kCapture);
-  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, 1);
+  EXPECT_EQ(dlg->m_player.m_pGraph->PlayState, PLAY_STATE_PAUSED);
   EXPECT_FALSE(Exists(Documents("20240101_123456_IMG_C2_0_front.jpg")));
 }
 
@@ -196,8 +197,8 @@ TEST_F(TavrenPlayerDlgFilesTest, CaptureWithoutAFolderSaysSoAndRestoresPlayback)
   Command(kCapture);
   EXPECT_TRUE(scripted.fileRequests().empty());
   ExpectFailureBox(0, L"Can't create the folder for captured images.\n" + Utf8ToWide(Documents()));
-  EXPECT_EQ(stateWhileTold, 1);
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(stateWhileTold, PLAY_STATE_PAUSED);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
 }
 
 TEST_F(TavrenPlayerDlgFilesTest, CaptureFolderOnAReadOnlyDiskIsNamed) {
@@ -211,7 +212,7 @@ TEST_F(TavrenPlayerDlgFilesTest, CaptureFolderOnAReadOnlyDiskIsNamed) {
   EXPECT_TRUE(scripted.fileRequests().empty());
   ExpectFailureBox(0, L"Can't create the folder for captured images.\n" + Utf8ToWide(Documents()));
   EXPECT_FALSE(Exists(Documents()));
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
 }
 
 // Stills chosen into a read-only folder, then onto a full disk: both are named in one
@@ -234,7 +235,7 @@ TEST_F(TavrenPlayerDlgFilesTest, StillsThatCannotBeWrittenAreNamedAndLeaveNothin
   ExpectFailureBox(
       0, Utf8ToWide("Can't save the captured image.\n" + locked + "/shot_front.jpg\n" + locked + "/shot_rear.jpg"));
   EXPECT_TRUE(std::filesystem::is_empty(locked));
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
 
   scripted.FileAnswer(Utf8ToWide(full + "/shot")).MessageBoxAnswer(IDOK);
   Command(kCapture);
@@ -242,7 +243,7 @@ TEST_F(TavrenPlayerDlgFilesTest, StillsThatCannotBeWrittenAreNamedAndLeaveNothin
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(full)) left.push_back(entry.path().filename());
   EXPECT_EQ(left, std::vector<std::string>{"filler"});
-  EXPECT_EQ(State(), 0);
+  EXPECT_EQ(State(), PLAY_STATE_RUNNING);
 }
 
 // Each still is a file of its own: the front one failing does not cost the rear one.

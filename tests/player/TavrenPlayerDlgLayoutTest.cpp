@@ -73,7 +73,7 @@ TEST_F(TavrenPlayerDlgLayoutTest, UnknownLayoutOrStateChangesNothing) {
   EXPECT_EQ(dlg->SetLayoutMode(7), 0);
   EXPECT_EQ(dlg->m_nWindowMode, WINDOW_MODE_NORMAL);
   EXPECT_EQ(VisibleCount(), 37);
-  dlg->EnableControls(1);
+  dlg->EnableControls(CONTROLS_LIST_LOADED);
   dlg->EnableControls(3);
   dlg->EnableControls(-1);
   EXPECT_TRUE(Enabled(1003));
@@ -113,7 +113,7 @@ TEST_F(TavrenPlayerDlgLayoutTest, PointerStripsActOnlyInTheFullWindowAndOnlyWhen
   // Normal window: nothing the pointer does hides or shows anything.
   dlg->OnMouseMove(0, CPoint(500, 10));
   dlg->OnMouseMove(0, CPoint(500, 300));
-  EXPECT_EQ(dlg->m_nStripAction, 0);
+  EXPECT_EQ(dlg->m_nStripAction, STRIP_NONE);
   EXPECT_EQ(VisibleCount(), 37);
 
   Command(IDC_BTN_EXTEND);

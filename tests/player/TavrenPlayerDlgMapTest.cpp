@@ -67,7 +67,7 @@ protected:
   }
 
   void ExpectNoMapLayout() {
-    EXPECT_EQ(dlg->m_nMapMode, 0);
+    EXPECT_EQ(dlg->m_nMapMode, MAP_MODE_NONE);
     EXPECT_EQ(Rect(IDC_LIST_FILES), CRect(695, 126, 695 + 308 + g_cxVScroll, 126 + 508));
     EXPECT_TRUE(Rect(IDC_MAP).IsRectEmpty());
     EXPECT_EQ(Rect(IDC_BTN_LARGEMAP), CRect(937, 639, 973, 661));
@@ -77,7 +77,7 @@ protected:
   }
 
   void ExpectSmallMapButtons() {
-    EXPECT_EQ(dlg->m_nMapMode, 8);
+    EXPECT_EQ(dlg->m_nMapMode, MAP_MODE_SMALL);
     EXPECT_EQ(Rect(IDC_LIST_FILES), CRect(695, 126, 695 + 308 + g_cxVScroll, 126 + 310));
     EXPECT_EQ(Rect(IDC_BTN_LARGEMAP), CRect(937, 441, 973, 463));
     EXPECT_EQ(Rect(IDC_BTN_SHOWMAP), CRect(973, 441, 1010, 463));
@@ -115,7 +115,7 @@ TEST_F(TavrenPlayerDlgMapTest, OfflineTheSmallMapTakesNoRoomAndNoPageIsLoaded) {
   EXPECT_EQ(Rect(IDC_MAP), CRect(676, 71, 676, 71));
   EXPECT_TRUE(browser->Rect().IsRectEmpty());
   Command(IDC_BTN_LARGEMAP);
-  EXPECT_EQ(dlg->m_nMapMode, 16);
+  EXPECT_EQ(dlg->m_nMapMode, MAP_MODE_LARGE);
   EXPECT_EQ(Rect(IDC_MAP), CRect(2, 48, 1019, 663));
   EXPECT_TRUE(browser->Navigations().empty());
 }
@@ -123,7 +123,7 @@ TEST_F(TavrenPlayerDlgMapTest, OfflineTheSmallMapTakesNoRoomAndNoPageIsLoaded) {
 TEST_F(TavrenPlayerDlgMapTest, LargeMapCoversTheVideoAndReducesToTheSmallMap) {
   ScopedEnv online("RODEMIR_ONLINE", "1");
   Command(IDC_BTN_LARGEMAP);
-  EXPECT_EQ(dlg->m_nMapMode, 16);
+  EXPECT_EQ(dlg->m_nMapMode, MAP_MODE_LARGE);
   EXPECT_EQ(Rect(IDC_MAP), CRect(2, 48, 1019, 663));
   EXPECT_EQ(Rect(IDC_BTN_LARGEMAP), CRect(897, 12, 934, 40));
   EXPECT_EQ(TipOf::Text(dlg->m_btnLargeMap), L"Уменьшить карту");
@@ -148,7 +148,7 @@ TEST_F(TavrenPlayerDlgMapTest, WithoutSamplesNoMapShowsButTheSmallMapStillHides)
     EXPECT_EQ(box.text, L"Detected no GPS datas.");
     EXPECT_EQ(box.type & 0xF, static_cast<UINT>(MB_OK));
   }
-  EXPECT_EQ(dlg->m_nMapMode, 0);
+  EXPECT_EQ(dlg->m_nMapMode, MAP_MODE_NONE);
   EXPECT_TRUE(browser->Navigations().empty());
 
   // A recording opened while the small map shows has no samples until its loader ends;
@@ -167,7 +167,7 @@ TEST_F(TavrenPlayerDlgMapTest, WithoutSamplesNoMapShowsButTheSmallMapStillHides)
 TEST_F(TavrenPlayerDlgMapTest, WithoutSamplesYetTheLargeMapStillReduces) {
   ScopedEnv online("RODEMIR_ONLINE", "1");
   Command(IDC_BTN_LARGEMAP);
-  ASSERT_EQ(dlg->m_nMapMode, 16);
+  ASSERT_EQ(dlg->m_nMapMode, MAP_MODE_LARGE);
   SetSamples({});
   Command(IDC_BTN_LARGEMAP);
   ExpectSmallMapButtons();
@@ -177,7 +177,7 @@ TEST_F(TavrenPlayerDlgMapTest, WithoutSamplesYetTheLargeMapStillReduces) {
 
   scripted.MessageBoxAnswer(IDOK);
   Command(IDC_BTN_LARGEMAP);
-  EXPECT_EQ(dlg->m_nMapMode, 8);
+  EXPECT_EQ(dlg->m_nMapMode, MAP_MODE_SMALL);
   ASSERT_EQ(scripted.messageBoxes().size(), 1u);
   EXPECT_EQ(scripted.messageBoxes()[0].text, L"Данные GPS не найдены.");
 }

@@ -144,7 +144,8 @@ TEST_F(TavrenPlayerDlgSensorsTest, TheTickShowsTheSpeedBeforeThePositionAndNewCu
 TEST_F(TavrenPlayerDlgSensorsTest, NothingIsDrawnOverTheLargeMapOrInTheFullWindow) {
   OpenAndLoad(Write("rec.avi", Drive({57.9f, 80})));
   CRect readout(kReadout, CSize(30, 15));
-  for (auto mode : {std::make_pair(WINDOW_MODE_NORMAL, MAP_MODE_LARGE), std::make_pair(WINDOW_MODE_FULL, 0)}) {
+  for (auto mode :
+       {std::make_pair(WINDOW_MODE_NORMAL, MAP_MODE_LARGE), std::make_pair(WINDOW_MODE_FULL, MAP_MODE_NONE)}) {
     dlg->m_nWindowMode = mode.first;
     dlg->m_nMapMode = mode.second;
     dlg->m_nDrawnSensorCount = 0;

@@ -49,7 +49,7 @@ TEST_F(TavrenPlayerDlgTest, OpensAsACaptionlessWindowOfFixedSizeWithItsTitle) {
   EXPECT_EQ(title, L"RODEMIR");
   EXPECT_EQ(dlg->GetStyle() & WS_CAPTION, 0u);
   EXPECT_NE(dlg->GetExStyle() & WS_EX_APPWINDOW, 0u);
-  EXPECT_EQ(dlg->m_nWindowMode, 1);
+  EXPECT_EQ(dlg->m_nWindowMode, WINDOW_MODE_NORMAL);
   EXPECT_NE(dlg->m_hAccel, nullptr);
   EXPECT_NE(dlg->m_nShellNotifyId, 0u);
   // Icon 128 reaches the presenter, which shows it on the window and its taskbar entry.
@@ -143,15 +143,15 @@ TEST_F(TavrenPlayerDlgTest, PlaybackKeysActWhicheverControlHasTheFocus) {
   dlg->m_strCardPath = L"/card/";
   AddRows(3);
   DoubleClick(1);
-  ASSERT_EQ(State(), 0);
+  ASSERT_EQ(State(), PLAY_STATE_RUNNING);
   const int volume = dlg->m_sliderVolume.GetPos();
   for (HWND target : {Hwnd(), Item(IDC_BTN_PLAY), Item(IDC_SLIDER_VOLUME), Item(IDC_LIST_FILES)}) {
     SCOPED_TRACE(::GetDlgCtrlID(target));
     ::SetFocus(target);
     harness.Key(VK_SPACE);
-    EXPECT_EQ(State(), 1) << "Space did not pause";
+    EXPECT_EQ(State(), PLAY_STATE_PAUSED) << "Space did not pause";
     harness.Key(VK_SPACE);
-    EXPECT_EQ(State(), 0) << "Space did not play";
+    EXPECT_EQ(State(), PLAY_STATE_RUNNING) << "Space did not play";
 
     LONGLONG& position = fakegraph::TheWorld().position;
     position = 10 * kSecond;
@@ -165,11 +165,11 @@ TEST_F(TavrenPlayerDlgTest, PlaybackKeysActWhicheverControlHasTheFocus) {
     harness.Key(VK_NEXT);
     Pump();
     EXPECT_EQ(dlg->m_nCurItem, 2);
-    EXPECT_EQ(State(), 0);
+    EXPECT_EQ(State(), PLAY_STATE_RUNNING);
     harness.Key(VK_PRIOR);
     Pump();
     EXPECT_EQ(dlg->m_nCurItem, 1);
-    EXPECT_EQ(State(), 0);
+    EXPECT_EQ(State(), PLAY_STATE_RUNNING);
   }
 }
 
