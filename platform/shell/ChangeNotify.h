@@ -5,8 +5,8 @@
 // removed drive has already left GetLogicalDriveRoots when its message arrives.
 #include <functional>
 
+#include "platform/base/ItemIdList.h"
 #include "platform/base/WinTypes.h"
-#include "platform/shell/ItemIdList.h"
 
 constexpr LONG SHCNE_DRIVEREMOVED = 0x00000080;
 constexpr LONG SHCNE_DRIVEADD = 0x00000100;

@@ -1,9 +1,9 @@
 #pragma once
 // The user's special folders: the documents folder (RODEMIR_DOCUMENTS, else the XDG
 // documents directory, else ~/Documents when it exists, else the home folder) and the desktop.
+#include "platform/base/ItemIdList.h"
 #include "platform/base/Result.h"
 #include "platform/base/WinTypes.h"
-#include "platform/shell/ItemIdList.h"
 
 constexpr int CSIDL_DESKTOP = 0x0000;
 constexpr int CSIDL_PERSONAL = 0x0005;

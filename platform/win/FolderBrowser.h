@@ -6,8 +6,8 @@
 // with SetWindowText and preselect a folder by sending it BFFM_SETSELECTIONW (wParam TRUE:
 // lParam is a path; FALSE: an item-id list). Without a preselected folder that exists, it
 // opens on the home folder.
+#include "platform/base/ItemIdList.h"
 #include "platform/base/WinTypes.h"
-#include "platform/shell/ItemIdList.h"
 #include "platform/win/Messages.h"
 
 using BFFCALLBACK = int (*)(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);

@@ -1,4 +1,4 @@
-#include "platform/shell/ItemIdList.h"
+#include "platform/base/ItemIdList.h"
 
 #include <cstdlib>
 #include <cwchar>
