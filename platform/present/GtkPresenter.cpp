@@ -24,6 +24,7 @@
 #include "platform/present/detail/GtkIcon.h"
 #include "platform/win/Keys.h"
 #include "platform/win/Window.h"
+#include "platform/win/detail/GtkWindows.h"
 
 namespace platform::detail {
 
@@ -90,7 +91,7 @@ bool WindowManagerRuns() {
   return screen && std::strcmp(gdk_x11_screen_get_window_manager_name(screen), "unknown") != 0;
 }
 
-class GtkPresenter : public Presenter {
+class GtkPresenter : public Presenter, public GtkWindows {
 public:
   void TopLevelCreated(HWND hwnd, HWND owner, const CRect& screenRect) override {
     Window& w = m_windows[hwnd];
@@ -230,12 +231,12 @@ public:
   CRect ScreenRect() const override { return MonitorRect(gdk_monitor_get_geometry); }
   CRect WorkArea() const override { return MonitorRect(gdk_monitor_get_workarea); }
 
-private:
-  GtkWindow* GtkWindowOf(HWND hwnd) {
+  GtkWindow* GtkWindowOf(HWND hwnd) override {
     auto it = m_windows.find(hwnd);
     return it == m_windows.end() ? nullptr : GTK_WINDOW(it->second.window.get());
   }
 
+private:
   // A rectangle of the primary monitor (else the first), read by `read`.
   static CRect MonitorRect(void (*read)(GdkMonitor*, GdkRectangle*)) {
     GdkDisplay* display = gdk_display_get_default();

@@ -4,7 +4,6 @@
 #include "platform/web/detail/NativeWidgetHost.h"
 
 #include "platform/base/detail/GObjectRef.h"
-#include "platform/present/HeadlessPresenter.h"
 #include "platform/shell/detail/GtkStart.h"
 
 namespace platform::detail {
@@ -51,7 +50,7 @@ public:
 
 NativeWidgetHost* PresenterWidgetHost() {
   static PresenterOverlayHost host;
-  return IsHeadlessPresenter() ? nullptr : &host;
+  return StartGtk() ? &host : nullptr;
 }
 
 }  // namespace platform::detail
