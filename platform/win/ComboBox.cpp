@@ -189,7 +189,7 @@ void FitFace(HWND hwnd, ComboState& s) {
   SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, s.itemHeight + 6, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK_ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = platform::detail::ControlState<ComboState>(hwnd);
   bool sorted = GetWindowLong(hwnd, GWL_STYLE) & CBS_SORT;
   switch (message) {
@@ -282,7 +282,7 @@ void RegisterComboBoxClass() {
   RegisterComboListClass();
   WNDCLASS wc;
   wc.lpszClassName = WC_COMBOBOX;
-  wc.lpfnWndProc = CALLBACK_ComboProc;
+  wc.lpfnWndProc = ComboProc;
   wc.style = CS_DBLCLKS;
   RegisterClass(&wc);
 }

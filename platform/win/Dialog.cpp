@@ -23,7 +23,7 @@ std::map<HWND, DialogState>& Dialogs() {
   return dialogs;
 }
 
-LRESULT CALLBACK_DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
       // Closing a dialog is cancelling it.
@@ -56,7 +56,7 @@ void RegisterDialogClass() {
   static bool done = [] {
     WNDCLASS wc;
     wc.lpszClassName = WC_DIALOG;
-    wc.lpfnWndProc = CALLBACK_DialogProc;
+    wc.lpfnWndProc = DialogProc;
     wc.hbrBackground = COLOR_BTNFACE + 1;
     wc.style = CS_DBLCLKS;
     return RegisterClass(&wc) != FALSE;

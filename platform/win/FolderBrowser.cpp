@@ -35,7 +35,7 @@ LRESULT SetSelection(HWND hwnd, BrowserState& s, WPARAM byPath, LPARAM lParam) {
   return TRUE;
 }
 
-LRESULT CALLBACK_BrowserProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT BrowserProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = platform::GetWindowState<BrowserState>(hwnd);
   if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
   switch (message) {
@@ -50,7 +50,7 @@ void RegisterBrowserClass() {
   static const bool registered = [] {
     WNDCLASS wc;
     wc.lpszClassName = kBrowserClass;
-    wc.lpfnWndProc = CALLBACK_BrowserProc;
+    wc.lpfnWndProc = BrowserProc;
     return RegisterClass(&wc) != FALSE;
   }();
   (void)registered;

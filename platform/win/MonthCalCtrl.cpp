@@ -143,7 +143,7 @@ LRESULT OnCreate(HWND hwnd) {
   return 0;
 }
 
-LRESULT CALLBACK_MonthCalProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MonthCalProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) return OnCreate(hwnd);
   auto s = State(hwnd);
   if (!s) return DefWindowProc(hwnd, message, wParam, lParam);
@@ -197,7 +197,7 @@ namespace platform::detail {
 void RegisterMonthCalClass() {
   WNDCLASS wc;
   wc.lpszClassName = MONTHCAL_CLASS;
-  wc.lpfnWndProc = CALLBACK_MonthCalProc;
+  wc.lpfnWndProc = MonthCalProc;
   wc.style = CS_DBLCLKS;
   RegisterClass(&wc);
 }

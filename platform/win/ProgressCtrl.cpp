@@ -104,7 +104,7 @@ LRESULT GetRange(const ProgressState& s, WPARAM wParam, LPARAM lParam) {
   return wParam ? s.low : s.high;
 }
 
-LRESULT CALLBACK_ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto s = platform::detail::ControlState<ProgressState>(hwnd);
   switch (message) {
     case PBM_SETRANGE:
@@ -146,7 +146,7 @@ namespace platform::detail {
 void RegisterProgressClass() {
   WNDCLASS wc;
   wc.lpszClassName = PROGRESS_CLASS;
-  wc.lpfnWndProc = CALLBACK_ProgressProc;
+  wc.lpfnWndProc = ProgressProc;
   RegisterClass(&wc);
 }
 

@@ -81,7 +81,7 @@ void Scroll(HWND list, ComboState& s, int rows) {
   InvalidateRect(list, nullptr, TRUE);
 }
 
-LRESULT CALLBACK_ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND combo = nullptr;
   ComboState* s = message == WM_NCCREATE ? nullptr : ComboOf(list, &combo);
   if (!s) return DefWindowProc(list, message, wParam, lParam);
@@ -125,7 +125,7 @@ CRect ListRect(HWND combo, CSize size) {
 void RegisterComboListClass() {
   WNDCLASS wc;
   wc.lpszClassName = kListClass;
-  wc.lpfnWndProc = CALLBACK_ListProc;
+  wc.lpfnWndProc = ListProc;
   RegisterClass(&wc);
 }
 
