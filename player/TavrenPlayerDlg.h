@@ -201,6 +201,7 @@ public:
   // Back to the layout without a map, for a recording without GPS samples.
   void HideMapWithoutGps();
   long long SensorDurationMs();
+  void RedrawSensorPanel();
   void DrawSensorPanel(CDC* pDC);
   void UpdateSpeedAndSensor(UINT nPosition);
   void DrawSpeedDigits(int nValue, CDC* pDC);

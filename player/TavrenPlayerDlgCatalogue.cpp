@@ -276,8 +276,7 @@ void CTavrenPlayerDlg::ResetForRemovedCard() {
   PlaceFileLists();
   EnableControls(CONTROLS_NOTHING_LOADED);
   ClearSamples();
-  CClientDC dc(this);
-  DrawSensorPanel(&dc);
+  RedrawSensorPanel();
   HideInformationDlg();
   Invalidate(TRUE);
 }

@@ -170,10 +170,7 @@ void CTavrenPlayerDlg::LayOutNormalWindow() {
   ShowFileList(SW_SHOWNORMAL);
   for (const ControlPlace& place : NormalLayout(m_nMapMode)) ShowControls({place.id}, SW_SHOWNORMAL);
   PlaceMapWindow();
-  if (m_nMapMode != MAP_MODE_LARGE) {
-    CClientDC dc(this);
-    DrawSensorPanel(&dc);
-  }
+  RedrawSensorPanel();
 }
 
 void CTavrenPlayerDlg::LayOutFullWindow() {

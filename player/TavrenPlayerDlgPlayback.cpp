@@ -84,10 +84,7 @@ bool CTavrenPlayerDlg::OpenVideoFile(const CString& strPath) {
   m_player.m_bBrightnessFilters = 0;
   if (m_player.m_pGraph) m_player.m_pGraph->m_bOptions = 0;
   ClearSamples();
-  if (m_nWindowMode == WINDOW_MODE_NORMAL && m_nMapMode != MAP_MODE_LARGE) {
-    CClientDC dc(this);
-    DrawSensorPanel(&dc);
-  }
+  RedrawSensorPanel();
   if (!m_player.Open(strPath)) {
     wait.reset();  // the message waits on the user, not on the program
     ShowPlayFailure();

@@ -22,10 +22,7 @@ LRESULT CTavrenPlayerDlg::OnLoadDataStream(WPARAM, LPARAM) {
 }
 
 LRESULT CTavrenPlayerDlg::OnRedrawSensorPanel(WPARAM, LPARAM) {
-  if (m_nWindowMode == WINDOW_MODE_NORMAL && m_nMapMode != MAP_MODE_LARGE) {
-    CClientDC dc(this);
-    DrawSensorPanel(&dc);
-  }
+  RedrawSensorPanel();
   return 0;
 }
 
@@ -84,10 +81,7 @@ void CTavrenPlayerDlg::ApplySensorLoad() {
     noGps = m_textData.m_arrGPS.GetSize() == 0;
   }
   if (noGps) HideMapWithoutGps();
-  if (m_nWindowMode == WINDOW_MODE_NORMAL && m_nMapMode != MAP_MODE_LARGE) {
-    CClientDC dc(this);
-    DrawSensorPanel(&dc);
-  }
+  RedrawSensorPanel();
 }
 
 void CTavrenPlayerDlg::HideMapWithoutGps() {
@@ -103,6 +97,14 @@ long long CTavrenPlayerDlg::SensorDurationMs() {
   LONGLONG duration = 0;
   if (!m_player.m_pGraph || FAILED(m_player.m_pGraph->GetDuration(&duration))) return 0;
   return CutDurationMs(duration);
+}
+
+// The panel shows in the normal window without the large map; elsewhere the next normal
+// layout draws it.
+void CTavrenPlayerDlg::RedrawSensorPanel() {
+  if (m_nWindowMode != WINDOW_MODE_NORMAL || m_nMapMode == MAP_MODE_LARGE) return;
+  CClientDC dc(this);
+  DrawSensorPanel(&dc);
 }
 
 void CTavrenPlayerDlg::DrawSensorPanel(CDC* pDC) {
