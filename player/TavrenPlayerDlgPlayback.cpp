@@ -209,8 +209,7 @@ void CTavrenPlayerDlg::ShowClosedRecording() {
   ShowNothingOpen();
   HideMapWithoutGps();
   ClearSamples();
-  CClientDC dc(this);
-  DrawSensorPanel(&dc);
+  RedrawSensorPanel();
   ChangeTwins(m_listFiles, m_dlgFileList.m_listFiles, [](CConfigListCtrl& list) { list.Invalidate(TRUE); });
   Invalidate(TRUE);
 }

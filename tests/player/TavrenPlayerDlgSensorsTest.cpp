@@ -165,6 +165,20 @@ TEST_F(TavrenPlayerDlgSensorsTest, NothingIsDrawnOverTheLargeMapOrInTheFullWindo
   EXPECT_EQ(CountIn(high, kMarker), 0);
 }
 
+TEST_F(TavrenPlayerDlgSensorsTest, AStopInTheFullWindowLeavesThePanelForTheNormalWindow) {
+  OpenAndLoad(Write("rec.avi", Drive({10, 20, 30, 40})));
+  dlg->OnBnClickedExtend();
+  Pump();
+  Mark(panel);
+  dlg->StopPlayback();
+  EXPECT_EQ(CountIn(panel, kMarker), kSensorPanelWidth * kSensorPanelHeight);
+  // Back in the normal window the panel shows, without the closed recording's curves.
+  dlg->OnBnClickedExtend();
+  Pump();
+  EXPECT_EQ(CountIn(panel, kMarker), 0);
+  EXPECT_EQ(CountIn(panel, kAmber), 0);
+}
+
 TEST_F(TavrenPlayerDlgSensorsTest, ARecordingWithoutGpsPutsTheSmallMapAway) {
   SmallMap();
   ASSERT_EQ(dlg->m_nMapMode, MAP_MODE_SMALL);
