@@ -4,6 +4,7 @@
 #include "player/FileListPlacement.h"
 #include "player/PanelSupport.h"
 #include "player/PlaybackRules.h"
+#include "player/PlayerLayout.h"
 #include "player/TavrenPlayerDlg.h"
 #include "player/Twins.h"
 #include "res/dialogs/PlayerTemplate.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr UINT kBackground = 269;  // 1 x 44, stretched along the bar
-constexpr int kBarHeight = 44;
 
 // Both mute buttons show the state; the main one with its own faces.
 void ShowBothMuteStates(COktSkinButton& bar, CTavrenPlayerDlg* pMain, BOOL bMuted) {
@@ -122,7 +122,8 @@ BOOL CControlPanelDlg::RepositionControls() {
 BOOL CControlPanelDlg::OnEraseBkgnd(CDC* pDC) {
   CRect client;
   GetClientRect(&client);
-  DrawPanelBackground(pDC, kBackground, CRect(), CRect(0, client.bottom - kBarHeight, client.right, client.bottom));
+  DrawPanelBackground(pDC, kBackground, CRect(),
+                      CRect(0, client.bottom - CONTROL_BAR_HEIGHT, client.right, client.bottom));
   return TRUE;
 }
 
@@ -197,6 +198,6 @@ void CControlPanelDlg::OnBnClickedFileList() {
   CRect bar;
   GetWindowRect(&bar);
   fileList.SetWindowPos(&CWnd::wndTop, bar.right - FILELIST_PANEL_WIDTH,
-                        bar.bottom - kBarHeight - FILELIST_PANEL_HEIGHT, FILELIST_PANEL_WIDTH, FILELIST_PANEL_HEIGHT,
-                        SWP_SHOWWINDOW);
+                        bar.bottom - CONTROL_BAR_HEIGHT - FILELIST_PANEL_HEIGHT, FILELIST_PANEL_WIDTH,
+                        FILELIST_PANEL_HEIGHT, SWP_SHOWWINDOW);
 }

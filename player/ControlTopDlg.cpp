@@ -1,13 +1,13 @@
 #include "player/ControlTopDlg.h"
 
 #include "player/PanelSupport.h"
+#include "player/PlayerLayout.h"
 #include "player/TavrenPlayerDlg.h"
 #include "res/dialogs/PlayerTemplate.h"
 
 namespace {
 
 constexpr UINT kBackground = 270;  // 1 x 40, stretched along the bar
-constexpr int kBackgroundHeight = 40;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ BOOL CControlTopDlg::RepositionControls() {
 BOOL CControlTopDlg::OnEraseBkgnd(CDC* pDC) {
   CRect client;
   GetClientRect(&client);
-  DrawPanelBackground(pDC, kBackground, CRect(), CRect(0, 0, client.right, kBackgroundHeight));
+  DrawPanelBackground(pDC, kBackground, CRect(), CRect(0, 0, client.right, TOP_BAR_HEIGHT));
   return TRUE;
 }
 

@@ -9,6 +9,11 @@ constexpr int NORMAL_WINDOW_WIDTH = 1022;
 constexpr int NORMAL_WINDOW_HEIGHT = 682;
 constexpr UINT IDB_MAIN_BACKGROUND = 129;  // the normal window's size; the file-list panel shows a part
 
+// The full window's two bars, each as wide as the window: the control bar along its bottom
+// edge and the top bar along its top edge. The pointer strips that bring them are as high.
+constexpr int CONTROL_BAR_HEIGHT = 44;
+constexpr int TOP_BAR_HEIGHT = 40;
+
 struct ControlPlace {
   int id;
   CRect rect;

@@ -100,6 +100,8 @@ public:
   void HideFileListPanel();
   void ShowControlBar();
   void ShowTopBar();
+  void PlaceControlBar(UINT nShowFlag);
+  void PlaceTopBar(UINT nShowFlag);
 
   // TavrenPlayerDlgEnable.cpp: which controls work in which state
   void EnableControls(int nState);

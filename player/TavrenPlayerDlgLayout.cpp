@@ -19,8 +19,6 @@
 namespace {
 
 constexpr UINT kPaneId = 0xFFFF;
-constexpr int kTopStrip = 40;
-constexpr int kBottomStrip = 44;
 
 void SkinNormalSliders(CTavrenPlayerDlg& dlg) {
   SkinSliders({
@@ -281,8 +279,9 @@ void CTavrenPlayerDlg::HideFileListPanel() {
 void CTavrenPlayerDlg::OnMouseMove(UINT, CPoint point) {
   CRect client;
   GetClientRect(&client);
-  if (CRect(client.left, client.top, client.right, kTopStrip).PtInRect(point)) ShowExtendedPanels(STRIP_SHOW_PANELS, 1);
-  else if (CRect(client.left, client.bottom - kBottomStrip, client.right, client.bottom).PtInRect(point))
+  if (CRect(client.left, client.top, client.right, TOP_BAR_HEIGHT).PtInRect(point))
+    ShowExtendedPanels(STRIP_SHOW_PANELS, 1);
+  else if (CRect(client.left, client.bottom - CONTROL_BAR_HEIGHT, client.right, client.bottom).PtInRect(point))
     ShowExtendedPanels(STRIP_SHOW_PANELS, 0);
   else ShowExtendedPanels(STRIP_HIDE_PANELS, 1);
   Default();
@@ -323,35 +322,40 @@ void CTavrenPlayerDlg::ShowExtendedPanels(int nAction, int nFromTop) {
 
 void CTavrenPlayerDlg::ShowControlBar() {
   if (!Exists(m_dlgControlPanel) || m_dlgControlPanel.IsWindowVisible()) return;
-  CRect w;
-  GetWindowRect(&w);
-  m_dlgControlPanel.SetWindowPos(&CWnd::wndTop, w.left, w.bottom - kBottomStrip, w.Width(), kBottomStrip,
-                                 SWP_SHOWWINDOW);
-  m_dlgControlPanel.RepositionControls();
+  PlaceControlBar(SWP_SHOWWINDOW);
 }
 
 void CTavrenPlayerDlg::ShowTopBar() {
   if (!Exists(m_dlgControlTop) || m_dlgControlTop.IsWindowVisible()) return;
+  PlaceTopBar(SWP_SHOWWINDOW);
+}
+
+// The bars stand on the window's bottom and top edges, as wide as the window; nShowFlag
+// shows or hides them there.
+void CTavrenPlayerDlg::PlaceControlBar(UINT nShowFlag) {
   CRect w;
   GetWindowRect(&w);
-  m_dlgControlTop.SetWindowPos(&CWnd::wndTop, w.left, w.top, w.Width(), kTopStrip, SWP_SHOWWINDOW);
+  m_dlgControlPanel.SetWindowPos(&CWnd::wndTop, w.left, w.bottom - CONTROL_BAR_HEIGHT, w.Width(), CONTROL_BAR_HEIGHT,
+                                 nShowFlag);
+  m_dlgControlPanel.RepositionControls();
+}
+
+void CTavrenPlayerDlg::PlaceTopBar(UINT nShowFlag) {
+  CRect w;
+  GetWindowRect(&w);
+  m_dlgControlTop.SetWindowPos(&CWnd::wndTop, w.left, w.top, w.Width(), TOP_BAR_HEIGHT, nShowFlag);
   m_dlgControlTop.RepositionControls();
 }
 
 void CTavrenPlayerDlg::OnSize(UINT, int, int) {
   Default();
   if (m_nWindowMode != WINDOW_MODE_FULL) return;
-  CRect w;
-  GetWindowRect(&w);
   if (Exists(m_dlgControlPanel)) {
     m_dlgControlPanel.ShowWindow(SW_HIDE);
-    m_dlgControlPanel.SetWindowPos(&CWnd::wndTop, w.left, w.bottom - kBottomStrip, w.Width(), kBottomStrip,
-                                   SWP_HIDEWINDOW);
-    m_dlgControlPanel.RepositionControls();
+    PlaceControlBar(SWP_HIDEWINDOW);
   }
   if (Exists(m_dlgControlTop)) {
     m_dlgControlTop.ShowWindow(SW_HIDE);
-    m_dlgControlTop.SetWindowPos(&CWnd::wndTop, w.left, w.top, w.Width(), kTopStrip, SWP_HIDEWINDOW);
-    m_dlgControlTop.RepositionControls();
+    PlaceTopBar(SWP_HIDEWINDOW);
   }
 }
