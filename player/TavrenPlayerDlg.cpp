@@ -28,8 +28,6 @@ BEGIN_MESSAGE_MAP(CTavrenPlayerDlg, CDialog)
   ON_BN_CLICKED(IDC_BTN_EXTEND, OnBnClickedExtend)
   ON_WM_MOUSEMOVE()
   ON_WM_SIZE()
-  // TavrenPlayerDlgEnable.cpp
-  ON_MESSAGE(WM_SOUND_OUTPUT_CHANGE, OnSoundOutputChange)
   // TavrenPlayerDlgCatalogue.cpp
   ON_BN_CLICKED(IDC_BTN_FILE_ALL, OnBnClickedFileAll)
   ON_BN_CLICKED(IDC_BTN_FILE_NORMAL, OnBnClickedFileNormal)
@@ -52,13 +50,15 @@ BEGIN_MESSAGE_MAP(CTavrenPlayerDlg, CDialog)
   ON_COMMAND(ID_ACCEL_PREVFILE, OnAccelPrev)
   ON_WM_TIMER()
   // TavrenPlayerDlgViews.cpp
-  ON_BN_CLICKED(IDC_BTN_MUTE, OnBnClickedMute)
   ON_WM_HSCROLL()
   ON_BN_CLICKED(IDC_BTN_FRONT, OnBnClickedFront)
   ON_BN_CLICKED(IDC_BTN_REAR, OnBnClickedRear)
   ON_BN_CLICKED(IDC_BTN_ALL, OnBnClickedAll)
   ON_BN_CLICKED(IDC_BTN_ROTATE, OnBnClickedRotate)
   ON_BN_CLICKED(IDC_BTN_REVERSE, OnBnClickedReverse)
+  // TavrenPlayerDlgSound.cpp
+  ON_BN_CLICKED(IDC_BTN_MUTE, OnBnClickedMute)
+  ON_MESSAGE(WM_SOUND_OUTPUT_CHANGE, OnSoundOutputChange)
   // TavrenPlayerDlgSensors.cpp
   ON_MESSAGE(WM_LOAD_DATASTREAM, OnLoadDataStream)
   ON_MESSAGE(WM_REDRAW_SENSORPANEL, OnRedrawSensorPanel)

@@ -105,10 +105,6 @@ public:
 
   // TavrenPlayerDlgEnable.cpp: which controls work in which state
   void EnableControls(int nState);
-  // Whether there is a sound output; the volume controls show it.
-  bool ApplyAudioRule();
-  void ShowVolume(int nPos, BOOL bMuted);
-  LRESULT OnSoundOutputChange(WPARAM wParam, LPARAM lParam);
   void ApplyOneCameraRule();
 
   // TavrenPlayerDlgCatalogue.cpp: the recording catalogue
@@ -169,12 +165,8 @@ public:
   void UpdatePanelSlider();
   void UpdateTimeLabels(ULONGLONG nPosition, ULONGLONG nDuration);
 
-  // TavrenPlayerDlgViews.cpp: sound, the sliders, camera views and the rear flips
-  void OnBnClickedMute();
+  // TavrenPlayerDlgViews.cpp: the sliders, camera views and the rear flips
   void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
-  void ApplyVolumeSlider();
-  // The level the volume slider and the mute button show, applied.
-  void ApplySoundLevel();
   void ApplyBrightness(int nValue);
   void PutRearFlip(int nParam, int nValue);
   bool HasRearCamera() const;
@@ -187,6 +179,16 @@ public:
   void OnBnClickedRotate();
   void OnBnClickedReverse();
   void ToggleRearFlip(COktSkinButton& button, COktSkinButton& twin, BYTE& flag, int nParam);
+
+  // TavrenPlayerDlgSound.cpp: volume and mute, of the main window and the control bar
+  void OnBnClickedMute();
+  void ApplyVolumeSlider();
+  // The level the volume slider and the mute button show, applied.
+  void ApplySoundLevel();
+  // Whether there is a sound output; the volume controls show it.
+  bool ApplyAudioRule();
+  void ShowVolume(int nPos, BOOL bMuted);
+  LRESULT OnSoundOutputChange(WPARAM wParam, LPARAM lParam);
 
   // TavrenPlayerDlgSensors.cpp: sensor loader and sensor views
   LRESULT OnLoadDataStream(WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,4 @@
-#include "platform/shell/SoundVolume.h"
 #include "platform/win/SliderCtrl.h"
-#include "player/PanelSupport.h"
 #include "player/PlaybackRules.h"
 #include "player/TavrenPlayerDlg.h"
 #include "player/Twins.h"
@@ -38,14 +36,6 @@ void Place(CWnd& pane, const CRect& rect, bool bShow) {
 
 }  // namespace
 
-void CTavrenPlayerDlg::OnBnClickedMute() {
-  // The box has already toggled.
-  bool muted = m_btnMute.GetCheck() == BST_CHECKED;
-  ApplySoundLevel();
-  ShowMuteState(m_btnMute, muted, kMainMuteFaces);
-  if (Exists(m_dlgControlPanel)) ShowMuteState(m_dlgControlPanel.m_btnMute, muted, kBarMuteFaces);
-}
-
 // Positions are read from the slider itself: the message's is 16 bits wide.
 void CTavrenPlayerDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
   // The scroll bar is the slider window that sent the message.
@@ -65,18 +55,6 @@ void CTavrenPlayerDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar
     }
   }
   CDialog::OnHScroll(nSBCode, nPos, pScrollBar);
-}
-
-// Position 0 mutes; the control bar's mute button is left as it is.
-void CTavrenPlayerDlg::ApplyVolumeSlider() {
-  int pos = m_sliderVolume.GetPos();
-  bool muted = pos <= 0;
-  ShowMuteState(m_btnMute, muted, kMainMuteFaces);
-  waveOutSetVolume(nullptr, muted ? 0 : VolumeWord(pos));
-}
-
-void CTavrenPlayerDlg::ApplySoundLevel() {
-  waveOutSetVolume(nullptr, m_btnMute.GetCheck() == BST_CHECKED ? 0 : VolumeWord(m_sliderVolume.GetPos()));
 }
 
 void CTavrenPlayerDlg::ApplyBrightness(int nValue) {
