@@ -13,12 +13,6 @@ namespace {
 
 constexpr UINT kBackground = 269;  // 1 x 44, stretched along the bar
 
-// Both mute buttons show the state; the main one with its own faces.
-void ShowBothMuteStates(COktSkinButton& bar, CTavrenPlayerDlg* pMain, BOOL bMuted) {
-  ShowMuteState(bar, bMuted, kBarMuteFaces);
-  if (pMain) ShowMuteState(pMain->m_btnMute, bMuted, kMainMuteFaces);
-}
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CControlPanelDlg, CPanelDlg)
@@ -108,14 +102,7 @@ BOOL CControlPanelDlg::RepositionControls() {
     place.control->MoveWindow(&place.rect);
     place.control->Invalidate();
   }
-  if (CTavrenPlayerDlg* pMain = PanelMainDialog(this)) {
-    const int nPos = static_cast<int>(pMain->m_sliderVolume.SendMessage(TBM_GETPOS));
-    m_sliderVolume.SetPos(nPos);
-    m_sliderVolume.Invalidate();
-    const BOOL bMuted = pMain->m_btnMute.GetCheck() == BST_CHECKED;
-    waveOutSetVolume(nullptr, bMuted ? 0 : VolumeWord(nPos));
-    ShowMuteState(m_btnMute, bMuted, kBarMuteFaces);
-  }
+  if (CTavrenPlayerDlg* pMain = PanelMainDialog(this)) pMain->ShowVolumeOnControlBar();
   return TRUE;
 }
 
@@ -142,14 +129,16 @@ void CControlPanelDlg::OnBnClickedInformation() {
   ForwardToMainDialog(this, &CTavrenPlayerDlg::OnBnClickedInformation);
 }
 
-// The click has already toggled the check.
+// The click has already toggled the check. Alone, the bar still sets the sound from its own
+// slider, and its own face.
 void CControlPanelDlg::OnBnClickedMute() {
-  CTavrenPlayerDlg* pMain = PanelMainDialog(this);
   const BOOL bMuted = m_btnMute.GetCheck() == BST_CHECKED;
-  const int nPos = m_sliderVolume.GetPos();
-  waveOutSetVolume(nullptr, bMuted ? 0 : VolumeWord(nPos));
-  if (!bMuted && pMain) pMain->m_sliderVolume.SetPos(nPos);
-  ShowBothMuteStates(m_btnMute, pMain, bMuted);
+  if (CTavrenPlayerDlg* pMain = PanelMainDialog(this)) {
+    pMain->ApplyMute(bMuted, SoundControls::ControlBar);
+    return;
+  }
+  waveOutSetVolume(nullptr, SoundWord(m_sliderVolume.GetPos(), bMuted));
+  ShowMuteState(m_btnMute, bMuted, kBarMuteFaces);
 }
 
 void CControlPanelDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
@@ -174,12 +163,8 @@ void CControlPanelDlg::OnSeekScroll(UINT nSBCode) {
 
 void CControlPanelDlg::OnVolumeScroll(UINT nSBCode) {
   if (nSBCode < TB_PAGEUP || nSBCode > TB_THUMBTRACK) return;
-  CTavrenPlayerDlg* pMain = PanelMainDialog(this);
-  if (!pMain) return;
-  const int nPos = m_sliderVolume.GetPos();
-  pMain->m_sliderVolume.SetPos(nPos);
-  ShowBothMuteStates(m_btnMute, pMain, nPos <= 0);
-  waveOutSetVolume(nullptr, VolumeWord(nPos));
+  if (CTavrenPlayerDlg* pMain = PanelMainDialog(this))
+    pMain->ApplyVolume(m_sliderVolume.GetPos(), SoundControls::ControlBar);
 }
 
 // The click has already toggled the check. The panel opens with its bottom edge on the

@@ -14,6 +14,8 @@ DWORD VolumeWord(int nPos) {
   return channel | (channel << 16);
 }
 
+DWORD SoundWord(int nPos, BOOL bMuted) { return bMuted ? 0 : VolumeWord(nPos); }
+
 CString FormatHms(LONGLONG llMilliseconds) {
   LONGLONG s = std::max<LONGLONG>(llMilliseconds, 0) / 1000;
   CString text;

@@ -8,6 +8,8 @@ float RateFromSpeed(int nPos);
 
 // Both channels at pos x 655.35, truncated: the low word is the left channel, the high the right.
 DWORD VolumeWord(int nPos);
+// The volume word of a level with its mute state: silence while muted.
+DWORD SoundWord(int nPos, BOOL bMuted);
 
 // "hh:mm:ss" of a time in ms; hours take as many digits as they need, negative times read 0.
 CString FormatHms(LONGLONG llMilliseconds);

@@ -51,6 +51,14 @@ enum TimerId : UINT_PTR {
   IDT_PLAY_POSITION = 100,  // every 200 ms while a recording is open
 };
 
+// The volume controls the user moved: the main window's slider and mute button, or the
+// control bar's. The one volume and mute rule treats them apart where the two differ:
+// - the main slider at 0 mutes the main window alone; the bar's mute button stays as it is;
+// - a level set on the bar goes to the main slider too (which stops at 99 where the bar
+//   reaches 100); the main slider's level reaches the bar only when the bar is placed;
+// - unmuting brings back the level of the slider beside the button that was clicked.
+enum class SoundControls { MainWindow, ControlBar };
+
 class CTavrenPlayerDlg : public CDialog, public ILangSource, public IPlayingRowSource {
   DECLARE_DYNAMIC(CTavrenPlayerDlg)
 
@@ -181,13 +189,21 @@ public:
   void ToggleRearFlip(COktSkinButton& button, COktSkinButton& twin, BYTE& flag, int nParam);
 
   // TavrenPlayerDlgSound.cpp: volume and mute, of the main window and the control bar
+  void InitVolume();
   void OnBnClickedMute();
-  void ApplyVolumeSlider();
+  // A volume slider of `from` moved to nPos: 0 mutes, any other level sounds.
+  void ApplyVolume(int nPos, SoundControls from);
+  // A mute button of `from` was toggled to bMuted.
+  void ApplyMute(BOOL bMuted, SoundControls from);
+  // The control bar, placed, shows the main window's level and mute, applied again.
+  void ShowVolumeOnControlBar();
   // The level the volume slider and the mute button show, applied.
   void ApplySoundLevel();
   // Whether there is a sound output; the volume controls show it.
   bool ApplyAudioRule();
+  // The level and mute state on both sets of volume controls.
   void ShowVolume(int nPos, BOOL bMuted);
+  void ShowMuteStates(BOOL bMuted);
   LRESULT OnSoundOutputChange(WPARAM wParam, LPARAM lParam);
 
   // TavrenPlayerDlgSensors.cpp: sensor loader and sensor views

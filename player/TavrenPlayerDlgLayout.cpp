@@ -2,7 +2,6 @@
 
 #include "app/LangStringTable.h"
 #include "platform/shell/NetworkState.h"
-#include "platform/shell/SoundVolume.h"
 #include "platform/win/ImageList.h"
 #include "platform/win/ListView.h"
 #include "platform/win/Static.h"
@@ -94,15 +93,7 @@ void CTavrenPlayerDlg::InitControls() {
 
   InitFileList();
 
-  m_sliderVolume.SetRange(0, 99, FALSE);
-  m_sliderVolume.SetPos(50);
-  m_player.SetDefaultVolume();
-  m_sliderVolume.EnableWindow(TRUE);
-  m_sliderVolume.SetPos(50);
-  m_sliderVolume.Invalidate(TRUE);
-  waveOutSetVolume(nullptr, 0x7FFF7FFF);
-  m_btnMute.EnableWindow(TRUE);
-  m_btnMute.SetCheck(BST_UNCHECKED);
+  InitVolume();
   m_sliderSpeed.SetRange(1, 9, FALSE);
   m_sliderSpeed.SetPos(5);
   m_sliderBrightness.SetRange(-150, 150, FALSE);

@@ -6,24 +6,57 @@
 #include "player/TavrenPlayerDlg.h"
 #include "player/Twins.h"
 
-void CTavrenPlayerDlg::OnBnClickedMute() {
-  // The box has already toggled.
-  bool muted = m_btnMute.GetCheck() == BST_CHECKED;
+namespace {
+
+constexpr int kStartVolume = 50;  // half the level on each channel
+
+BOOL IsChecked(const CButton& button) { return button.GetCheck() == BST_CHECKED; }
+
+}  // namespace
+
+void CTavrenPlayerDlg::InitVolume() {
+  m_sliderVolume.SetRange(0, 99, FALSE);
+  m_player.SetDefaultVolume();
+  m_sliderVolume.EnableWindow(TRUE);
+  m_btnMute.EnableWindow(TRUE);
+  ShowVolume(kStartVolume, FALSE);
   ApplySoundLevel();
-  ShowMuteState(m_btnMute, muted, kMainMuteFaces);
-  if (Exists(m_dlgControlPanel)) ShowMuteState(m_dlgControlPanel.m_btnMute, muted, kBarMuteFaces);
 }
 
-// Position 0 mutes; the control bar's mute button is left as it is.
-void CTavrenPlayerDlg::ApplyVolumeSlider() {
-  int pos = m_sliderVolume.GetPos();
-  bool muted = pos <= 0;
-  ShowMuteState(m_btnMute, muted, kMainMuteFaces);
-  waveOutSetVolume(nullptr, muted ? 0 : VolumeWord(pos));
+void CTavrenPlayerDlg::OnBnClickedMute() {
+  // The box has already toggled.
+  ApplyMute(IsChecked(m_btnMute), SoundControls::MainWindow);
+}
+
+void CTavrenPlayerDlg::ApplyVolume(int nPos, SoundControls from) {
+  const BOOL bMuted = nPos <= 0;
+  if (from == SoundControls::ControlBar) {
+    m_sliderVolume.SetPos(nPos);
+    ShowMuteStates(bMuted);
+  } else {
+    ShowMuteState(m_btnMute, bMuted, kMainMuteFaces);
+  }
+  waveOutSetVolume(nullptr, SoundWord(nPos, bMuted));
+}
+
+void CTavrenPlayerDlg::ApplyMute(BOOL bMuted, SoundControls from) {
+  const bool fromBar = from == SoundControls::ControlBar;
+  const int nPos = (fromBar ? m_dlgControlPanel.m_sliderVolume : m_sliderVolume).GetPos();
+  if (fromBar && !bMuted) m_sliderVolume.SetPos(nPos);
+  ShowMuteStates(bMuted);
+  waveOutSetVolume(nullptr, SoundWord(nPos, bMuted));
+}
+
+void CTavrenPlayerDlg::ShowVolumeOnControlBar() {
+  CControlPanelDlg& bar = m_dlgControlPanel;
+  bar.m_sliderVolume.SetPos(m_sliderVolume.GetPos());
+  bar.m_sliderVolume.Invalidate();
+  ShowMuteState(bar.m_btnMute, IsChecked(m_btnMute), kBarMuteFaces);
+  ApplySoundLevel();
 }
 
 void CTavrenPlayerDlg::ApplySoundLevel() {
-  waveOutSetVolume(nullptr, m_btnMute.GetCheck() == BST_CHECKED ? 0 : VolumeWord(m_sliderVolume.GetPos()));
+  waveOutSetVolume(nullptr, SoundWord(m_sliderVolume.GetPos(), IsChecked(m_btnMute)));
 }
 
 // Without a sound output the volume cannot be changed: the slider goes to 0 and the mute
@@ -38,7 +71,7 @@ bool CTavrenPlayerDlg::ApplyAudioRule() {
       ShowVolume(m_nVolumeBeforeLoss, m_bMutedBeforeLoss);
     } else {
       m_nVolumeBeforeLoss = m_sliderVolume.GetPos();
-      m_bMutedBeforeLoss = m_btnMute.GetCheck() == BST_CHECKED;
+      m_bMutedBeforeLoss = IsChecked(m_btnMute);
     }
     m_bNoSoundShown = !output;
   }
@@ -55,6 +88,10 @@ void CTavrenPlayerDlg::ShowVolume(int nPos, BOOL bMuted) {
     slider.Invalidate(TRUE);
   };
   ChangeTwins(m_sliderVolume, m_dlgControlPanel.m_sliderVolume, show);
+  ShowMuteStates(bMuted);
+}
+
+void CTavrenPlayerDlg::ShowMuteStates(BOOL bMuted) {
   ShowMuteState(m_btnMute, bMuted, kMainMuteFaces);
   if (Exists(m_dlgControlPanel)) ShowMuteState(m_dlgControlPanel.m_btnMute, bMuted, kBarMuteFaces);
 }

@@ -49,7 +49,7 @@ void CTavrenPlayerDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar
       if (m_player.m_pGraph && m_player.m_pGraph->PlayState == PLAY_STATE_RUNNING)
         m_player.SetRate(RateFromSpeed(m_sliderSpeed.GetPos()));
     } else if (from == m_sliderVolume.GetSafeHwnd()) {
-      ApplyVolumeSlider();
+      ApplyVolume(m_sliderVolume.GetPos(), SoundControls::MainWindow);
     } else if (from == m_sliderBrightness.GetSafeHwnd()) {
       ApplyBrightness(m_sliderBrightness.GetPos());
     }

@@ -224,6 +224,44 @@ TEST_F(ControlBarsTest, UnmutingOnTheBarRestoresTheBarsOwnLevel) {
   EXPECT_EQ(dlg->m_sliderVolume.GetPos(), 70);
 }
 
+// One rule keeps the two sets of volume controls in step, and treats them apart where the
+// main window's and the bar's differ.
+TEST_F(ControlBarsTest, MainWindowAndBarVolumeControlsDifferWhereTheyShould) {
+  ShowBarOnly();
+  ASSERT_EQ(Bar().m_sliderVolume.GetPos(), 50);
+
+  // The main slider at 0 mutes the main window alone, and its level stays off the bar.
+  dlg->m_sliderVolume.SetPos(0);
+  dlg->SendMessage(WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 0), reinterpret_cast<LPARAM>(dlg->m_sliderVolume.m_hWnd));
+  EXPECT_EQ(dlg->m_btnMute.GetCheck(), BST_CHECKED);
+  EXPECT_EQ(Bar().m_btnMute.GetCheck(), BST_UNCHECKED);
+  EXPECT_EQ(Bar().m_sliderVolume.GetPos(), 50);
+  EXPECT_EQ(ProgramVolume(), 0u);
+
+  // A level set on the bar reaches the main slider and both mute buttons.
+  Scroll(Bar().m_sliderVolume, TB_THUMBTRACK, 30);
+  EXPECT_TRUE(NeitherMuted());
+  EXPECT_EQ(dlg->m_sliderVolume.GetPos(), 30);
+
+  // Unmuting brings back the level beside the button clicked: the main window's 30 ...
+  Bar().m_sliderVolume.SetPos(80);
+  Click(IDC_BTN_MUTE);
+  EXPECT_TRUE(BothMuted());
+  EXPECT_EQ(ProgramVolume(), 0u);
+  Click(IDC_BTN_MUTE);
+  EXPECT_TRUE(NeitherMuted());
+  EXPECT_EQ(ProgramVolume(), 0x4CCC4CCCu);
+  EXPECT_EQ(Bar().m_sliderVolume.GetPos(), 80);
+  // ... or the bar's 80, which the main slider then shows.
+  ClickOn(Bar().m_btnMute);
+  EXPECT_TRUE(BothMuted());
+  EXPECT_EQ(dlg->m_sliderVolume.GetPos(), 30);
+  ClickOn(Bar().m_btnMute);
+  EXPECT_TRUE(NeitherMuted());
+  EXPECT_EQ(ProgramVolume(), 0xCCCCCCCCu);  // 80 x 655.35 = 52428
+  EXPECT_EQ(dlg->m_sliderVolume.GetPos(), 80);
+}
+
 TEST_F(ControlBarsTest, SeekSliderSeeksWhileMovedButNotAtTheDrop) {
   ASSERT_EQ(dlg->m_player.Open(L"/card/rec.avi"), 1);
   dlg->m_sliderSeek.SetRange(0, 5000);

@@ -218,7 +218,7 @@ TEST_F(NoSoundOutputTest, OutputLostWhilePlayingIsToldOnceAndWhatTheUserSetComes
   for (bool muted : {false, true}) {
     SCOPED_TRACE(muted);
     dlg->m_sliderVolume.SetPos(30);
-    dlg->ApplyVolumeSlider();
+    dlg->ApplyVolume(30, SoundControls::MainWindow);
     if (muted) Click(IDC_BTN_MUTE);
 
     platform::test::ScriptedDialogs dialogs;
