@@ -80,20 +80,24 @@ BOOL CControlPanelDlg::RepositionControls() {
   CRect client;
   GetClientRect(&client);
   const int W = client.Width(), H = client.Height();
+  const std::vector<ControlPlace> row = FullWindowBottomRow(client.Size());
+  // The row's twins stand where the full window's do. The rest are the bar's own: the full
+  // window's information button stands a pixel further left and is wider, and it shows no
+  // mute button, file-list button or time labels.
   const struct {
     CWnd* control;
     CRect rect;
   } places[] = {
       {&m_btnInformation, CRect(CPoint(W - 93, H - 36), CSize(36, 28))},
       {&m_btnFileList, CRect(CPoint(W - 57, H - 36), CSize(37, 28))},
-      {&m_btnRewind, CRect(CPoint(W - 550, H - 36), CSize(36, 28))},
-      {&m_btnForward, CRect(CPoint(W - 514, H - 36), CSize(37, 28))},
-      {&m_btnPlay, CRect(CPoint(W - 465, H - 36), CSize(37, 28))},
-      {&m_btnPrev, CRect(CPoint(W - 416, H - 36), CSize(36, 28))},
-      {&m_btnNext, CRect(CPoint(W - 380, H - 36), CSize(37, 28))},
+      {&m_btnRewind, PlaceOf(row, IDC_BTN_REWIND)},
+      {&m_btnForward, PlaceOf(row, IDC_BTN_FORWARD)},
+      {&m_btnPlay, PlaceOf(row, IDC_BTN_PLAY)},
+      {&m_btnPrev, PlaceOf(row, IDC_BTN_PREV)},
+      {&m_btnNext, PlaceOf(row, IDC_BTN_NEXT)},
       {&m_btnMute, CRect(CPoint(W - 319, H - 32), CSize(22, 16))},
-      {&m_sliderSeek, CRect(CPoint(20, H - 39), CSize(W - 599, 20))},
-      {&m_sliderVolume, CRect(CPoint(W - 291, H - 31), CSize(181, 15))},
+      {&m_sliderSeek, PlaceOf(row, IDC_SLIDER_SEEK)},
+      {&m_sliderVolume, PlaceOf(row, IDC_SLIDER_VOLUME)},
       {&m_lblElapsed, CRect(CPoint(20, H - 19), CSize(50, 15))},
       {&m_lblDuration, CRect(CPoint(W - 628, H - 19), CSize(50, 15))},
   };

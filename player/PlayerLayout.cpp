@@ -1,5 +1,7 @@
 #include "player/PlayerLayout.h"
 
+#include <algorithm>
+
 #include "player/PlayerStates.h"
 #include "res/dialogs/PlayerTemplate.h"
 
@@ -50,4 +52,20 @@ std::vector<ControlPlace> NormalLayout(int nMapMode) {
       At(IDC_SLIDER_VOLUME, 477, 582, 179, 15),
       At(IDC_SLIDER_BRIGHTNESS, 477, 620, 179, 15),
   };
+}
+
+std::vector<ControlPlace> FullWindowBottomRow(CSize client) {
+  const int w = client.cx, h = client.cy;
+  return {
+      At(IDC_BTN_REWIND, w - 550, h - 36, 36, 28),     At(IDC_BTN_FORWARD, w - 514, h - 36, 37, 28),
+      At(IDC_BTN_PLAY, w - 465, h - 36, 37, 28),       At(IDC_BTN_PREV, w - 416, h - 36, 36, 28),
+      At(IDC_BTN_NEXT, w - 380, h - 36, 37, 28),       At(IDC_SLIDER_SEEK, 20, h - 39, std::max(0, w - 599), 20),
+      At(IDC_SLIDER_VOLUME, w - 291, h - 31, 181, 15),
+  };
+}
+
+CRect PlaceOf(const std::vector<ControlPlace>& places, int id) {
+  for (const ControlPlace& place : places)
+    if (place.id == id) return place.rect;
+  return CRect();
 }

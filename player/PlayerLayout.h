@@ -26,3 +26,11 @@ inline const CPoint kOfflineMapAt(676, 71);
 // The 37 controls of the normal layout with their rectangles; the two map buttons stand
 // higher while the small map (MAP_MODE_SMALL) is shown.
 std::vector<ControlPlace> NormalLayout(int nMapMode);
+
+// The full window's bottom row over a client area of `client`: the transport buttons and the
+// seek and volume sliders, placed from its bottom edge. The control bar stands on that edge,
+// as wide as the window, and puts its twins of these controls at the same places of its own.
+std::vector<ControlPlace> FullWindowBottomRow(CSize client);
+
+// The rectangle of control `id` in `places`; an empty one when it is not there.
+CRect PlaceOf(const std::vector<ControlPlace>& places, int id);

@@ -28,6 +28,7 @@
 #include "player/FileCommandNames.h"
 #include "player/FileListPlacement.h"
 #include "player/MapView.h"
+#include "player/PlayerLayout.h"
 #include "player/PlayerStates.h"
 #include "player/StaticView.h"
 #include "res/dialogs/PlayerTemplate.h"
@@ -101,6 +102,7 @@ public:
   void ReapplyView();
   void ShowFileList(int nCmdShow);
   void ShowControls(std::initializer_list<int> ids, int nCmdShow);
+  void MoveControls(const std::vector<ControlPlace>& places);
   void LayOutNormalWindow();
   void LayOutFullWindow();
   void LayOutLargeMap();

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "app/LangStringTable.h"
 #include "platform/shell/NetworkState.h"
 #include "platform/win/ImageList.h"
@@ -142,6 +140,11 @@ void CTavrenPlayerDlg::ShowFileList(int nCmdShow) {
   if (bar && Exists(*bar)) bar->ShowWindow(nCmdShow);
 }
 
+void CTavrenPlayerDlg::MoveControls(const std::vector<ControlPlace>& places) {
+  for (const ControlPlace& place : places)
+    if (CWnd* control = GetDlgItem(place.id)) control->MoveWindow(&place.rect, TRUE);
+}
+
 void CTavrenPlayerDlg::ShowControls(std::initializer_list<int> ids, int nCmdShow) {
   for (int id : ids)
     if (CWnd* control = GetDlgItem(id)) control->ShowWindow(nCmdShow);
@@ -152,8 +155,7 @@ void CTavrenPlayerDlg::LayOutNormalWindow() {
   ResizeToNormalWindow();
   ReapplyView();
   ShowFileList(SW_SHOWNORMAL);
-  for (const ControlPlace& place : NormalLayout(m_nMapMode))
-    if (CWnd* control = GetDlgItem(place.id)) control->MoveWindow(&place.rect, TRUE);
+  MoveControls(NormalLayout(m_nMapMode));
   SetSkinFaces(m_btnLargeMap, kLargeMapFaces);
   SkinNormalSliders(*this);
   ShowFileList(SW_SHOWNORMAL);
@@ -179,17 +181,11 @@ void CTavrenPlayerDlg::LayOutFullWindow() {
   ShowControls({IDC_BTN_SPLIT, IDC_BTN_FOLDER, IDC_BTN_CALENDAR, IDC_BTN_SAVE, IDC_BTN_DELETE, IDC_BTN_CHECKALL,
                 IDC_BTN_FILE_ALL, IDC_BTN_FILE_NORMAL, IDC_BTN_FILE_EVENT, IDC_BTN_FILE_MOTION},
                SW_HIDE);
-  m_btnRewind.MoveWindow(w - 550, h - 36, 36, 28, TRUE);
-  m_btnForward.MoveWindow(w - 514, h - 36, 37, 28, TRUE);
-  m_btnPlay.MoveWindow(w - 465, h - 36, 37, 28, TRUE);
-  m_btnPrev.MoveWindow(w - 416, h - 36, 36, 28, TRUE);
-  m_btnNext.MoveWindow(w - 380, h - 36, 37, 28, TRUE);
+  MoveControls(FullWindowBottomRow(client.Size()));
   ShowControls({IDC_BTN_LARGEMAP, IDC_BTN_SHOWMAP, IDC_BTN_SPEEDICON, IDC_BTN_MUTE, IDC_BTN_BRIGHTNESSICON}, SW_HIDE);
-  m_sliderSeek.MoveWindow(20, h - 39, std::max(0, w - 599), 20, TRUE);
   SetSliderFaces(m_sliderSeek, {209, 210, 213, 213, 213});
   m_sliderSeek.Invalidate(TRUE);
   ShowControls({IDC_SLIDER_SPEED}, SW_HIDE);
-  m_sliderVolume.MoveWindow(w - 291, h - 31, 181, 15, TRUE);
   SetSliderFaces(m_sliderVolume, {296, 297, 219, 219, 219});
   m_sliderVolume.Invalidate(TRUE);
   ShowControls({IDC_SLIDER_BRIGHTNESS, IDC_LBL_ELAPSED, IDC_LBL_DURATION, IDC_LBL_FILENAME}, SW_HIDE);

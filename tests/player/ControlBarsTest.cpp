@@ -106,6 +106,14 @@ TEST_P(BarsOnScreenTest, BarsControlsAndFileListFollowTheScreen) {
   EXPECT_EQ(RectIn(Top(), Top().m_btnReverse), CRect(CPoint(W - 99, 7), CSize(37, 28)));
   EXPECT_EQ(RectIn(Top(), Top().m_btnReduce), CRect(CPoint(W - 56, 7), CSize(37, 28)));
   EXPECT_EQ(RectIn(Top(), Top().m_lblFileName), CRect(CPoint(28, 11), CSize(300, 15)));
+  // The bar's transport buttons and sliders cover the full window's own, hidden under it.
+  const std::pair<CWnd*, CWnd*> twins[] = {
+      {&Bar().m_btnRewind, &dlg->m_btnRewind},       {&Bar().m_btnForward, &dlg->m_btnForward},
+      {&Bar().m_btnPlay, &dlg->m_btnPlay},           {&Bar().m_btnPrev, &dlg->m_btnPrev},
+      {&Bar().m_btnNext, &dlg->m_btnNext},           {&Bar().m_sliderSeek, &dlg->m_sliderSeek},
+      {&Bar().m_sliderVolume, &dlg->m_sliderVolume},
+  };
+  for (const auto& [twin, main] : twins) EXPECT_EQ(ScreenRectOf(*twin), ScreenRectOf(*main));
 
   // The file-list panel stands on the bar's top edge at its right end; a second click hides it.
   ClickOn(Bar().m_btnFileList);
