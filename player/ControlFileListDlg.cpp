@@ -10,10 +10,6 @@
 
 namespace {
 
-// The panel shows the part of the main background under the main dialog's list column.
-constexpr int kBackgroundLeft = 693;
-constexpr int kBackgroundTop = 47;
-
 int ActivatedRow(const NMHDR* pNMHDR) { return reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR)->iItem; }
 
 }  // namespace
@@ -78,29 +74,35 @@ void CControlFileListDlg::InitList() {
                      m_rowHeightImages);
 }
 
-// The main dialog's places of the twin buttons, moved by (-693, -47).
+// Each button stands at its main-window twin's normal place, seen from the panel's origin.
 void CControlFileListDlg::PlaceButtons() {
-  const struct {
-    CWnd* button;
-    CRect rect;
-  } places[] = {
-      {&m_btnFolder, CRect(CPoint(178, 6), CSize(36, 22))},
-      {&m_btnCalendar, CRect(CPoint(214, 6), CSize(36, 22))},
-      {&m_btnSave, CRect(CPoint(247, 6), CSize(34, 22))},
-      {&m_btnDelete, CRect(CPoint(281, 6), CSize(36, 22))},
-      {&m_btnCheckAll, CRect(CPoint(270, 60), CSize(39, 19))},
-      {&m_btnFileAll, CRect(CPoint(2, 31), CSize(81, 29))},
-      {&m_btnFileNormal, CRect(CPoint(83, 31), CSize(81, 29))},
-      {&m_btnFileEvent, CRect(CPoint(164, 31), CSize(81, 29))},
-      {&m_btnFileMotion, CRect(CPoint(245, 31), CSize(82, 29))},
+  const std::vector<ControlPlace> normal = NormalLayout(MAP_MODE_NONE);
+  for (const Twin& twin : Twins()) {
+    CRect rect = PlaceOf(normal, twin.mainId);
+    rect.OffsetRect(-FILELIST_PANEL_LEFT, -FILELIST_PANEL_TOP);
+    twin.button->MoveWindow(&rect);
+  }
+}
+
+// The buttons in set-up order, each with the id of its main-window twin.
+std::vector<CControlFileListDlg::Twin> CControlFileListDlg::Twins() {
+  return {
+      {&m_btnFolder, IDC_BTN_FOLDER},
+      {&m_btnCalendar, IDC_BTN_CALENDAR},
+      {&m_btnSave, IDC_BTN_SAVE},
+      {&m_btnDelete, IDC_BTN_DELETE},
+      {&m_btnCheckAll, IDC_BTN_CHECKALL},
+      {&m_btnFileAll, IDC_BTN_FILE_ALL},
+      {&m_btnFileNormal, IDC_BTN_FILE_NORMAL},
+      {&m_btnFileEvent, IDC_BTN_FILE_EVENT},
+      {&m_btnFileMotion, IDC_BTN_FILE_MOTION},
   };
-  for (const auto& place : places) place.button->MoveWindow(&place.rect);
 }
 
 BOOL CControlFileListDlg::OnEraseBkgnd(CDC* pDC) {
   DrawPanelBackground(
       pDC, IDB_MAIN_BACKGROUND,
-      CRect(CPoint(kBackgroundLeft, kBackgroundTop), CSize(FILELIST_PANEL_WIDTH, FILELIST_PANEL_HEIGHT)),
+      CRect(CPoint(FILELIST_PANEL_LEFT, FILELIST_PANEL_TOP), CSize(FILELIST_PANEL_WIDTH, FILELIST_PANEL_HEIGHT)),
       CRect(0, 0, FILELIST_PANEL_WIDTH, FILELIST_PANEL_HEIGHT));
   return TRUE;
 }

@@ -3,6 +3,8 @@
 // list with the type, day, folder, copy, delete and check-all buttons. Its commands go to
 // the main dialog that owns it, whose list holds the same rows in the same order; the
 // main dialog fills its rows and its type checks.
+#include <vector>
+
 #include "player/PanelSupport.h"
 #include "res/dialogs/PanelTemplates.h"
 #include "platform/win/ImageList.h"
@@ -52,6 +54,12 @@ protected:
 private:
   using MainDialogHandler = void (CTavrenPlayerDlg::*)();
   void ForwardCheck(const CButton& own, COktSkinButton CTavrenPlayerDlg::*twin, MainDialogHandler handler);
+  // A button of the panel and the id of its main-window twin.
+  struct Twin {
+    COktSkinButton* button;
+    int mainId;
+  };
+  std::vector<Twin> Twins();
   void InitList();
   void PlaceButtons();
 

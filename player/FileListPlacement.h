@@ -12,8 +12,12 @@ constexpr int FILELIST_TOP = 126;
 constexpr int FILELIST_WIDTH = 308;
 constexpr int FILELIST_HEIGHT = 508;
 constexpr int FILELIST_HEIGHT_SMALL_MAP = 310;  // stops above the small map
-constexpr int PANEL_FILELIST_LEFT = 2;
-constexpr int PANEL_FILELIST_TOP = 79;
+// The file-list panel shows the normal window's list column from this point on: its list
+// and buttons stand where their main-window twins stand there.
+constexpr int FILELIST_PANEL_LEFT = 693;
+constexpr int FILELIST_PANEL_TOP = 47;
+constexpr int PANEL_FILELIST_LEFT = FILELIST_LEFT - FILELIST_PANEL_LEFT;
+constexpr int PANEL_FILELIST_TOP = FILELIST_TOP - FILELIST_PANEL_TOP;
 // The set-up's widths with the skinned scroll bar: fixed, whatever the system's width.
 constexpr int FILELIST_SETUP_WIDTH = 324;
 constexpr int PANEL_FILELIST_SETUP_WIDTH = 329;
