@@ -52,17 +52,7 @@ void CControlFileListDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CControlFileListDlg::OnInitDialog() {
   CPanelDlg::OnInitDialog();
-  SkinButtons({
-      {&m_btnFolder, {313, 315, 314, 313, 313}, L"PLAYERDLG_FOLDER"},
-      {&m_btnCalendar, {148, 150, 149, 148, 148}, L"PLAYERDLG_CALENDER"},
-      {&m_btnSave, {154, 156, 155, 154, 154}, L"PLAYERDLG_SAVE"},
-      {&m_btnDelete, {151, 153, 152, 151, 151}, L"PLAYERDLG_DELETE"},
-      {&m_btnCheckAll, {451, 453, 452, 451, 451}, nullptr},
-      {&m_btnFileAll, {164, 166, 165, 164, 164}, L"PLAYERDLG_FILE_ALL"},
-      {&m_btnFileNormal, {173, 175, 174, 173, 173}, L"PLAYERDLG_FILE_NORMAL"},
-      {&m_btnFileEvent, {167, 169, 168, 167, 167}, L"PLAYERDLG_FILE_EVENT"},
-      {&m_btnFileMotion, {170, 172, 171, 170, 170}, L"PLAYERDLG_FILE_MOTION"},
-  });
+  SkinButtons(TwinSkins());
   InitList();
   PlaceButtons();
   return TRUE;
@@ -72,6 +62,18 @@ BOOL CControlFileListDlg::OnInitDialog() {
 void CControlFileListDlg::InitList() {
   SetUpRecordingList(m_listFiles, CPoint(PANEL_FILELIST_LEFT, PANEL_FILELIST_TOP), PANEL_FILELIST_SETUP_WIDTH,
                      m_rowHeightImages);
+}
+
+// Each button wears its main-window twin's faces and tooltip; the main window's check-all
+// button has an empty tooltip, this one none at all.
+std::vector<ButtonSkin> CControlFileListDlg::TwinSkins() {
+  std::vector<ButtonSkin> skins;
+  for (const Twin& twin : Twins()) {
+    ButtonSkin skin = TwinSkin(*twin.button, twin.mainId);
+    if (twin.button == &m_btnCheckAll) skin.tooltipKey = nullptr;
+    skins.push_back(skin);
+  }
+  return skins;
 }
 
 // Each button stands at its main-window twin's normal place, seen from the panel's origin.

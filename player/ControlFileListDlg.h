@@ -60,6 +60,7 @@ private:
     int mainId;
   };
   std::vector<Twin> Twins();
+  std::vector<ButtonSkin> TwinSkins();
   void InitList();
   void PlaceButtons();
 

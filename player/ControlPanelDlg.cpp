@@ -53,17 +53,19 @@ void CControlPanelDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CControlPanelDlg::OnInitDialog() {
   CPanelDlg::OnInitDialog();
+  // The transport buttons are the main window's twins; the information and mute buttons
+  // have faces of the bar's own.
   SkinButtons({
       {&m_btnInformation, {308, 310, 309, 308, 308}, L"PLAYERDLG_INFORMATION"},
       {&m_btnFileList, {288, 290, 289, 288, 288}, L"PLAYERDLG_FILELIST"},
-      {&m_btnRewind, {206, 208, 207, 206, 206}, L"PLAYERDLG_REWIND"},
-      {&m_btnForward, {191, 193, 192, 191, 191}, L"PLAYERDLG_FORWARD"},
-      {&m_btnPlay, kPlayFaces, L"PLAYERDLG_PLAY"},
-      {&m_btnPrev, {203, 205, 204, 203, 203}, L"PLAYERDLG_PREV"},
-      {&m_btnNext, {194, 196, 195, 194, 194}, L"PLAYERDLG_NEXT"},
+      TwinSkin(m_btnRewind, IDC_BTN_REWIND),
+      TwinSkin(m_btnForward, IDC_BTN_FORWARD),
+      TwinSkin(m_btnPlay, IDC_BTN_PLAY),
+      TwinSkin(m_btnPrev, IDC_BTN_PREV),
+      TwinSkin(m_btnNext, IDC_BTN_NEXT),
       {&m_btnMute, kBarMuteFaces.unmuted, L"PLAYERDLG_VOLUME"},
   });
-  SkinSliders({{&m_sliderSeek, {209, 210, 213, 213, 213}}, {&m_sliderVolume, {268, 216, 219, 219, 219}}});
+  SkinSliders({{&m_sliderSeek, kSeekFaces}, {&m_sliderVolume, kVolumeFaces}});
   m_sliderSeek.m_bWheelEnabled = 0;
   m_sliderVolume.m_bWheelEnabled = 0;
   for (COktStaticTrans* label : {&m_lblElapsed, &m_lblDuration}) {
@@ -101,7 +103,8 @@ BOOL CControlPanelDlg::RepositionControls() {
       {&m_lblElapsed, CRect(CPoint(20, H - 19), CSize(50, 15))},
       {&m_lblDuration, CRect(CPoint(W - 628, H - 19), CSize(50, 15))},
   };
-  SkinSliders({{&m_sliderSeek, {306, 307, 213, 213, 213}}, {&m_sliderVolume, {296, 297, 219, 219, 219}}});
+  // Placed, the seek slider takes a channel of the bar's own.
+  SkinSliders({{&m_sliderSeek, {306, 307, 213, 213, 213}}, {&m_sliderVolume, kFullWindowVolumeFaces}});
   for (const auto& place : places) {
     place.control->MoveWindow(&place.rect);
     place.control->Invalidate();

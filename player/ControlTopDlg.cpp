@@ -41,6 +41,7 @@ void CControlTopDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CControlTopDlg::OnInitDialog() {
   CPanelDlg::OnInitDialog();
+  // Not the main window's twins in looks: larger faces of the bar's own.
   SkinButtons({
       {&m_btnFront, {473, 475, 474, 472, 473}, L"PLAYERDLG_FRONT"},
       {&m_btnRear, {477, 479, 478, 476, 477}, L"PLAYERDLG_REAR"},

@@ -1,7 +1,7 @@
 #pragma once
 // The skin tables of the main window and its panels: the bitmaps each skinned button and
 // slider shows, and each button's tooltip, applied in table order.
-#include <initializer_list>
+#include <vector>
 
 #include "platform/base/WinTypes.h"
 
@@ -26,6 +26,11 @@ constexpr SkinFaces kHideMapFaces{158, 157, 159, 158, 158};
 constexpr SkinFaces kLargeMapFaces{160, 163, 161, 160, 160};
 constexpr SkinFaces kReduceMapFaces{502, 504, 503, 502, 502};
 
+// The faces of the sliders that the control bar shares with the main window.
+constexpr SliderFaces kSeekFaces{209, 210, 213, 213, 213};
+constexpr SliderFaces kVolumeFaces{268, 216, 219, 219, 219};
+constexpr SliderFaces kFullWindowVolumeFaces{296, 297, 219, 219, 219};
+
 // The faces of a mute button: the main window's and the control bar's.
 struct MuteFaces {
   SkinFaces muted, unmuted;
@@ -47,9 +52,23 @@ struct SliderSkin {
   SliderFaces faces;
 };
 
+// A skinned button of the main window, by its control id.
+struct MainButtonSkin {
+  int id;
+  SkinFaces faces;
+  const wchar_t* tooltipKey;
+};
+
+// The main window's buttons, in the order its set-up skins them.
+const std::vector<MainButtonSkin>& MainButtonSkins();
+
+// A panel's twin of the main window's button `mainId` wears its faces and tooltip (none of
+// either for an id the table does not hold).
+ButtonSkin TwinSkin(COktSkinButton& twin, int mainId);
+
 void SetSkinFaces(COktSkinButton& button, const SkinFaces& faces);
 void SetSliderFaces(COktImageSlider& slider, const SliderFaces& faces);
 
 // Faces, an empty caption and the tooltip in the main window's language.
-void SkinButtons(std::initializer_list<ButtonSkin> buttons);
-void SkinSliders(std::initializer_list<SliderSkin> sliders);
+void SkinButtons(const std::vector<ButtonSkin>& buttons);
+void SkinSliders(const std::vector<SliderSkin>& sliders);

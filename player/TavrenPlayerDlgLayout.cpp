@@ -19,9 +19,9 @@ constexpr UINT kPaneId = 0xFFFF;
 
 void SkinNormalSliders(CTavrenPlayerDlg& dlg) {
   SkinSliders({
-      {&dlg.m_sliderSeek, {209, 210, 213, 213, 213}},
+      {&dlg.m_sliderSeek, kSeekFaces},
       {&dlg.m_sliderSpeed, {267, 215, 218, 218, 218}},
-      {&dlg.m_sliderVolume, {268, 216, 219, 219, 219}},
+      {&dlg.m_sliderVolume, kVolumeFaces},
       {&dlg.m_sliderBrightness, {266, 214, 217, 217, 217}},
   });
 }
@@ -49,38 +49,12 @@ void CTavrenPlayerDlg::InitControls() {
   m_wndMap.MoveWindow(0, 0, 0, 0, TRUE);
   m_player.Init(m_wndVideo1.GetSafeHwnd(), m_wndVideo2.GetSafeHwnd());
 
-  SkinButtons({
-      {&m_btnInformation, {133, 135, 134, 133, 133}, L"PLAYERDLG_INFORMATION"},
-      {&m_btnMinimize, {136, 138, 137, 136, 136}, L"PLAYERDLG_MINIMIZE"},
-      {&m_btnClose, {130, 132, 131, 130, 130}, L"PLAYERDLG_CLOSE"},
-      {&m_btnFront, {456, 458, 457, 455, 456}, L"PLAYERDLG_FRONT"},
-      {&m_btnRear, {460, 462, 461, 459, 460}, L"PLAYERDLG_REAR"},
-      {&m_btnAll, {464, 466, 465, 463, 464}, L"PLAYERDLG_ALL"},
-      {&m_btnRotate, {145, 147, 146, 467, 145}, L"PLAYERDLG_FLIPVERTICAL"},
-      {&m_btnReverse, {469, 471, 470, 468, 469}, L"PLAYERDLG_FLIPHORIZONTAL"},
-      {&m_btnCapture, {139, 141, 140, 497, 139}, L"PLAYERDLG_CAPTURE"},
-      {&m_btnExtend, {142, 144, 143, 142, 142}, L"PLAYERDLG_EXTEND"},
-      {&m_btnSplit, {505, 507, 506, 505, 505}, L"PLAYERDLG_SPLIT"},
-      {&m_btnFolder, {313, 315, 314, 313, 313}, L"PLAYERDLG_FOLDER"},
-      {&m_btnCalendar, {148, 150, 149, 148, 148}, L"PLAYERDLG_CALENDER"},
-      {&m_btnSave, {154, 156, 155, 154, 154}, L"PLAYERDLG_SAVE"},
-      {&m_btnDelete, {151, 153, 152, 151, 151}, L"PLAYERDLG_DELETE"},
-      {&m_btnCheckAll, {451, 453, 452, 451, 451}, kEmptyTooltip},
-      {&m_btnFileAll, {164, 166, 165, 164, 164}, L"PLAYERDLG_FILE_ALL"},
-      {&m_btnFileNormal, {173, 175, 174, 173, 173}, L"PLAYERDLG_FILE_NORMAL"},
-      {&m_btnFileEvent, {167, 169, 168, 167, 167}, L"PLAYERDLG_FILE_EVENT"},
-      {&m_btnFileMotion, {170, 172, 171, 170, 170}, L"PLAYERDLG_FILE_MOTION"},
-      {&m_btnLargeMap, kLargeMapFaces, L"PLAYERDLG_SHOW_LARGEMAP"},
-      {&m_btnShowMap, kShowMapFaces, L"PLAYERDLG_SHOW_MAP"},
-      {&m_btnRewind, {206, 208, 207, 206, 206}, L"PLAYERDLG_REWIND"},
-      {&m_btnForward, {191, 193, 192, 191, 191}, L"PLAYERDLG_FORWARD"},
-      {&m_btnPlay, kPlayFaces, L"PLAYERDLG_PLAY"},
-      {&m_btnPrev, {203, 205, 204, 203, 203}, L"PLAYERDLG_PREV"},
-      {&m_btnNext, {194, 196, 195, 194, 194}, L"PLAYERDLG_NEXT"},
-      {&m_btnSpeedIcon, {501, 501, 501, 501, 501}, L"PLAYERDLG_SPEED"},
-      {&m_btnMute, kMainMuteFaces.unmuted, L"PLAYERDLG_VOLUME"},
-      {&m_btnBrightnessIcon, {500, 500, 500, 500, 500}, L"PLAYERDLG_BRIGHTNESS"},
-  });
+  // Each id's window object is its member, bound by DoDataExchange.
+  std::vector<ButtonSkin> skins;
+  for (const MainButtonSkin& skin : MainButtonSkins())
+    if (auto* button = dynamic_cast<COktSkinButton*>(GetDlgItem(skin.id)))
+      skins.push_back({button, skin.faces, skin.tooltipKey});
+  SkinButtons(skins);
   SkinNormalSliders(*this);
   for (COktImageSlider* slider : {&m_sliderSeek, &m_sliderSpeed, &m_sliderVolume, &m_sliderBrightness})
     slider->m_bWheelEnabled = 0;
@@ -183,10 +157,10 @@ void CTavrenPlayerDlg::LayOutFullWindow() {
                SW_HIDE);
   MoveControls(FullWindowBottomRow(client.Size()));
   ShowControls({IDC_BTN_LARGEMAP, IDC_BTN_SHOWMAP, IDC_BTN_SPEEDICON, IDC_BTN_MUTE, IDC_BTN_BRIGHTNESSICON}, SW_HIDE);
-  SetSliderFaces(m_sliderSeek, {209, 210, 213, 213, 213});
+  SetSliderFaces(m_sliderSeek, kSeekFaces);
   m_sliderSeek.Invalidate(TRUE);
   ShowControls({IDC_SLIDER_SPEED}, SW_HIDE);
-  SetSliderFaces(m_sliderVolume, {296, 297, 219, 219, 219});
+  SetSliderFaces(m_sliderVolume, kFullWindowVolumeFaces);
   m_sliderVolume.Invalidate(TRUE);
   ShowControls({IDC_SLIDER_BRIGHTNESS, IDC_LBL_ELAPSED, IDC_LBL_DURATION, IDC_LBL_FILENAME}, SW_HIDE);
   m_wndMap.MoveWindow(0, 0, 0, 0, TRUE);

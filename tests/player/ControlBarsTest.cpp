@@ -3,6 +3,8 @@
 // bar's sliders and mute button keep the main dialog and the program volume in step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/present/HeadlessPresenter.h"
 #include "platform/shell/SoundVolume.h"
 #include "tests/player/PlayerDlgFixture.h"
@@ -107,12 +109,8 @@ TEST_P(BarsOnScreenTest, BarsControlsAndFileListFollowTheScreen) {
   EXPECT_EQ(RectIn(Top(), Top().m_btnReduce), CRect(CPoint(W - 56, 7), CSize(37, 28)));
   EXPECT_EQ(RectIn(Top(), Top().m_lblFileName), CRect(CPoint(28, 11), CSize(300, 15)));
   // The bar's transport buttons and sliders cover the full window's own, hidden under it.
-  const std::pair<CWnd*, CWnd*> twins[] = {
-      {&Bar().m_btnRewind, &dlg->m_btnRewind},       {&Bar().m_btnForward, &dlg->m_btnForward},
-      {&Bar().m_btnPlay, &dlg->m_btnPlay},           {&Bar().m_btnPrev, &dlg->m_btnPrev},
-      {&Bar().m_btnNext, &dlg->m_btnNext},           {&Bar().m_sliderSeek, &dlg->m_sliderSeek},
-      {&Bar().m_sliderVolume, &dlg->m_sliderVolume},
-  };
+  Twins twins = BarButtonTwins();
+  twins.insert(twins.end(), {{&Bar().m_sliderSeek, &dlg->m_sliderSeek}, {&Bar().m_sliderVolume, &dlg->m_sliderVolume}});
   for (const auto& [twin, main] : twins) EXPECT_EQ(ScreenRectOf(*twin), ScreenRectOf(*main));
 
   // The file-list panel stands on the bar's top edge at its right end; a second click hides it.
@@ -182,6 +180,31 @@ TEST_F(ControlBarsTest, SpaceLeftAndRightInAPanelWorkThePlaybackAndKeepTheFullWi
     EXPECT_EQ(FileList().m_btnFolder.GetCheck(), BST_UNCHECKED);
   }
   EXPECT_TRUE(scripted.messageBoxes().empty());
+}
+
+// The panels' twins of the main window's buttons wear the same faces.
+TEST_F(ControlBarsTest, PanelTwinsLookLikeTheirMainWindowTwins) {
+  ShowBarOnly();
+  FileList().SetWindowPos(&CWnd::wndTop, 1594, 449, 326, 587, SWP_SHOWWINDOW);
+  Pump();
+  Twins twins = BarButtonTwins();
+  const Twins fileList = FileListTwins();
+  twins.insert(twins.end(), fileList.begin(), fileList.end());
+  for (const auto& [twin, main] : twins) {
+    const CRect twinRect = RectIn(*twin->GetParent(), *twin);
+    const CRect mainRect = RectIn(*dlg, *main);
+    ASSERT_EQ(twinRect.Size(), mainRect.Size()) << twin->GetDlgCtrlID();
+    // The file-list panel cuts the last column of its Motion button.
+    CRect panel;
+    twin->GetParent()->GetClientRect(&panel);
+    const CSize shown(std::min(twinRect.right, panel.right) - twinRect.left, twinRect.Height());
+    int differing = 0;
+    for (int y = 0; y < shown.cy; y += 3)
+      for (int x = 0; x < shown.cx; x += 3)
+        differing += harness.Pixel(twin->GetParent()->m_hWnd, twinRect.TopLeft() + CPoint(x, y)) !=
+                     harness.Pixel(Hwnd(), mainRect.TopLeft() + CPoint(x, y));
+    EXPECT_EQ(differing, 0) << twin->GetDlgCtrlID();
+  }
 }
 
 TEST_F(ControlBarsTest, PlacingTheBarAppliesTheMainDialogsVolumeAndMute) {

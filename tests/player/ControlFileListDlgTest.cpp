@@ -88,23 +88,12 @@ TEST_F(ControlFileListDlgTest, OverTheListColumnThePanelCoversItsMainWindowTwins
   dlg->ClientToScreen(&origin);
   Panel().SetWindowPos(&CWnd::wndTop, origin.x, origin.y, 326, 587, SWP_SHOWWINDOW);
   Pump();
-  const std::pair<CWnd*, CWnd*> twins[] = {
-      {&Panel().m_btnFolder, &dlg->m_btnFolder},
-      {&Panel().m_btnCalendar, &dlg->m_btnCalendar},
-      {&Panel().m_btnSave, &dlg->m_btnSave},
-      {&Panel().m_btnDelete, &dlg->m_btnDelete},
-      {&Panel().m_btnCheckAll, &dlg->m_btnCheckAll},
-      {&Panel().m_btnFileAll, &dlg->m_btnFileAll},
-      {&Panel().m_btnFileNormal, &dlg->m_btnFileNormal},
-      {&Panel().m_btnFileEvent, &dlg->m_btnFileEvent},
-      {&Panel().m_btnFileMotion, &dlg->m_btnFileMotion},
-  };
   const auto screen = [](const CWnd& wnd) {
     CRect rect;
     wnd.GetWindowRect(&rect);
     return rect;
   };
-  for (const auto& [twin, main] : twins) EXPECT_EQ(screen(*twin), screen(*main));
+  for (const auto& [twin, main] : FileListTwins()) EXPECT_EQ(screen(*twin), screen(*main));
   EXPECT_EQ(screen(Panel().m_listFiles).TopLeft(), screen(dlg->m_listFiles).TopLeft());
 }
 

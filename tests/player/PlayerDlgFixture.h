@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Thread.h"
 #include "platform/base/UiDispatch.h"
@@ -154,6 +156,26 @@ protected:
         n += GetRValue(c) > 180 && GetGValue(c) > 130 && GetBValue(c) < 90;
       }
     return n;
+  }
+
+  // The panels' twins of the main window's buttons, each paired with its main-window twin:
+  // the control bar's transport buttons and the file-list panel's buttons.
+  using Twins = std::vector<std::pair<CWnd*, CWnd*>>;
+  Twins BarButtonTwins() const {
+    CControlPanelDlg& bar = dlg->m_dlgControlPanel;
+    return {{&bar.m_btnRewind, &dlg->m_btnRewind},
+            {&bar.m_btnForward, &dlg->m_btnForward},
+            {&bar.m_btnPlay, &dlg->m_btnPlay},
+            {&bar.m_btnPrev, &dlg->m_btnPrev},
+            {&bar.m_btnNext, &dlg->m_btnNext}};
+  }
+  Twins FileListTwins() const {
+    CControlFileListDlg& panel = dlg->m_dlgFileList;
+    return {{&panel.m_btnFolder, &dlg->m_btnFolder},         {&panel.m_btnCalendar, &dlg->m_btnCalendar},
+            {&panel.m_btnSave, &dlg->m_btnSave},             {&panel.m_btnDelete, &dlg->m_btnDelete},
+            {&panel.m_btnCheckAll, &dlg->m_btnCheckAll},     {&panel.m_btnFileAll, &dlg->m_btnFileAll},
+            {&panel.m_btnFileNormal, &dlg->m_btnFileNormal}, {&panel.m_btnFileEvent, &dlg->m_btnFileEvent},
+            {&panel.m_btnFileMotion, &dlg->m_btnFileMotion}};
   }
 
   testsupport::TempDir temp;
