@@ -57,6 +57,8 @@ BOOL CControlTopDlg::OnInitDialog() {
   return TRUE;
 }
 
+// A row of the bar's own: its view and flip buttons are larger than the main window's twins,
+// which the full window hides, and its leave button is larger than the extend button it covers.
 BOOL CControlTopDlg::RepositionControls() {
   CRect client;
   GetClientRect(&client);
