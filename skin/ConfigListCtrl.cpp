@@ -88,7 +88,10 @@ void CConfigListCtrl::ShiftTabOrderRows(int nRow, BOOL bUp) {
 }
 
 BOOL CConfigListCtrl::SetCellCtrl(int nRow, CCellCtrl* pCell) {
-  if (nRow < 0 || !pCell) return FALSE;
+  if (nRow < 0 || !pCell) {
+    delete pCell;  // handed over all the same
+    return FALSE;
+  }
   RemoveCell(nRow, CHECK_COLUMN);
   const CELLKEY key = CellKey(nRow, CHECK_COLUMN);
   m_cells.SetAt(key, pCell);

@@ -80,6 +80,14 @@ TEST_F(ConfigListCtrlTest, EmptyingFromTheTopDeletesEveryCellOnceAndTheCurrentFi
   EXPECT_EQ(list.GetCurrentCell(), nullptr);
   EXPECT_EQ(list.GetCurrentRow(), -1);
   EXPECT_EQ(log, L"deactivate;deleted;");
+
+  // A cell replaced in its row, or handed over for no row, goes at once.
+  list.InsertItem(0, L"x");
+  list.SetCellCtrl(0, new CCountingCheckBox(&deleted));
+  list.SetCellCtrl(0, new CCellCheckBox);
+  EXPECT_EQ(deleted, 6);
+  EXPECT_FALSE(list.SetCellCtrl(-1, new CCountingCheckBox(&deleted)));
+  EXPECT_EQ(deleted, 7);
 }
 
 TEST_F(ConfigListCtrlTest, ClickOnTheGlyphTogglesBeforeTheParentHearsIt) {
