@@ -40,7 +40,7 @@ void AppendRow(CConfigListCtrl& list, int r, const RowTexts& row) {
   list.SetItemText(r, COL_DATE, row.date);
   list.SetItemText(r, COL_SIZE, row.size);
   list.SetItemText(r, COL_FULLDATE, row.fullDate);
-  list.SetCellCtrl(r, new CCellCheckBox);
+  list.SetCellCtrl(r, std::make_unique<CCellCheckBox>());
 }
 
 // From the top, each row's cells before the row, so that the cell map stays in step.

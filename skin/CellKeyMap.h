@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -23,20 +25,28 @@ constexpr CELLKEY MakeCellKey(int row, int column) {
 constexpr int CellKeyRow(CELLKEY key) { return static_cast<int>(key >> 16); }
 constexpr int CellKeyColumn(CELLKEY key) { return static_cast<int>(key & 0xFFFF); }
 
+// A map that owns its values (VALUE a std::unique_ptr) lends them out as plain pointers
+// through Lookup and ForEach; Take hands one back to the caller.
 template <typename VALUE>
 class CCellKeyMap {
 public:
   INT_PTR GetCount() const { return static_cast<INT_PTR>(m_items.size()); }
   BOOL IsEmpty() const { return m_items.empty(); }
 
-  BOOL Lookup(CELLKEY key, VALUE& rValue) const {
+  template <typename OUT>
+  BOOL Lookup(CELLKEY key, OUT& rValue) const {
     auto it = m_items.find(Stored(key));
     if (it == m_items.end()) return FALSE;
-    rValue = it->second;
+    rValue = Lent(it->second);
     return TRUE;
   }
   BOOL Contains(CELLKEY key) const { return m_items.count(Stored(key)) != 0; }
-  void SetAt(CELLKEY key, VALUE value) { m_items[Stored(key)] = value; }
+  void SetAt(CELLKEY key, VALUE value) { m_items[Stored(key)] = std::move(value); }
+  // The value under `key`, out of the map; an empty value when there is none.
+  VALUE Take(CELLKEY key) {
+    auto node = m_items.extract(Stored(key));
+    return node ? std::move(node.mapped()) : VALUE();
+  }
   BOOL RemoveKey(CELLKEY key) { return m_items.erase(Stored(key)) != 0; }
   void RemoveAll() { m_items.clear(); }
 
@@ -57,7 +67,7 @@ public:
   // Calls fn(key, value) in ascending key order.
   template <typename FN>
   void ForEach(FN fn) const {
-    for (const auto& [stored, value] : m_items) fn(KeyOf(stored), value);
+    for (const auto& [stored, value] : m_items) fn(KeyOf(stored), Lent(value));
   }
 
   // The keys of one row, ascending.
@@ -90,11 +100,21 @@ public:
   void ShiftColumnsRight(int column) {
     Items shifted;
     for (auto& [stored, value] : m_items)
-      shifted.emplace(std::make_pair(stored.first, stored.second >= column ? stored.second + 1 : stored.second), value);
+      shifted.emplace(std::make_pair(stored.first, stored.second >= column ? stored.second + 1 : stored.second),
+                      std::move(value));
     m_items.swap(shifted);
   }
 
 private:
+  template <typename T>
+  struct IsOwner : std::false_type {};
+  template <typename T>
+  struct IsOwner<std::unique_ptr<T>> : std::true_type {};
+  static auto Lent(const VALUE& value) {
+    if constexpr (IsOwner<VALUE>::value) return value.get();
+    else return value;
+  }
+
   using StoredKey = std::pair<long long, int>;  // (row less the offset, column)
   using Items = std::map<StoredKey, VALUE>;
 

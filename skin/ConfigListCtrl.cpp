@@ -34,8 +34,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-void DeleteCellProc(CELLKEY, CCellCtrl* pCell) { delete pCell; }
-
 void ThemeChangedCellProc(CELLKEY, CCellCtrl* pCell) { pCell->OnThemeChanged(); }
 
 }  // namespace
@@ -49,14 +47,11 @@ CConfigListCtrl::CConfigListCtrl() {
   m_font.CreateFontIndirect(&lf);
 }
 
+// The cells go first, then the scroll bar.
 CConfigListCtrl::~CConfigListCtrl() {
   m_pCurCell = nullptr;
-  ForEachCell(DeleteCellProc);
   m_cells.RemoveAll();
-  delete m_pScrollBar;
-  m_pScrollBar = nullptr;
-  m_tabOrder.RemoveAll();
-  m_font.DeleteObject();
+  m_pScrollBar.reset();
 }
 
 CCellCtrl* CConfigListCtrl::CellAt(CELLKEY key) const {
@@ -87,31 +82,28 @@ void CConfigListCtrl::ShiftTabOrderRows(int nRow, BOOL bUp) {
   m_tabOrder.ShiftRows(nRow, bUp ? 1 : -1);
 }
 
-BOOL CConfigListCtrl::SetCellCtrl(int nRow, CCellCtrl* pCell) {
-  if (nRow < 0 || !pCell) {
-    delete pCell;  // handed over all the same
-    return FALSE;
-  }
+BOOL CConfigListCtrl::SetCellCtrl(int nRow, std::unique_ptr<CCellCtrl> pCell) {
+  if (nRow < 0 || !pCell) return FALSE;
   RemoveCell(nRow, CHECK_COLUMN);
   const CELLKEY key = CellKey(nRow, CHECK_COLUMN);
-  m_cells.SetAt(key, pCell);
+  CCellCtrl* cell = pCell.get();
+  m_cells.SetAt(key, std::move(pCell));
   m_tabOrder.SetAt(key, true);
-  pCell->Init(m_hWnd, &m_bEnabled, CString());
-  return SetItemText(nRow, CHECK_COLUMN, pCell->GetText());
+  cell->Init(m_hWnd, &m_bEnabled, CString());
+  return SetItemText(nRow, CHECK_COLUMN, cell->GetText());
 }
 
 void CConfigListCtrl::RemoveCell(int nRow, int nColumn) {
   if (nRow < 0 || nColumn < 0) return;
   const CELLKEY key = CellKey(nRow, nColumn);
-  CCellCtrl* cell = CellAt(key);
+  std::unique_ptr<CCellCtrl> cell = m_cells.Take(key);
   if (!cell) return;
-  m_cells.RemoveKey(key);
-  if (cell == m_pCurCell) {
+  if (cell.get() == m_pCurCell) {
     m_nCurRow = m_nCurCol = -1;
     cell->Deactivate();
     m_pCurCell = nullptr;
   }
-  delete cell;
+  cell.reset();
   m_tabOrder.RemoveKey(key);
 }
 

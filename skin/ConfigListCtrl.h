@@ -4,6 +4,8 @@
 // the current cell, moves from cell to cell with Tab, paints rows, grid and the playing
 // row through an off-screen image, and shows a skinned scroll bar beside itself in place
 // of the native one.
+#include <memory>
+
 #include "platform/gdi/Font.h"
 #include "platform/win/ListCtrl.h"
 #include "skin/CellCtrl.h"
@@ -31,14 +33,14 @@ public:
 
   void CreateSkinScrollBar();
   void RepositionSkinScrollBar();
-  COktFileListVerticleScrollbar* GetSkinScrollBar() const { return m_pScrollBar; }
+  COktFileListVerticleScrollbar* GetSkinScrollBar() const { return m_pScrollBar.get(); }
 
   void ShiftCellColumns(int nColumn);
   void ShiftTabOrderColumns(int nColumn);
   void ShiftCellRows(int nRow, BOOL bUp);
   void ShiftTabOrderRows(int nRow, BOOL bUp);
-  // Places the cell in the Check column of the row and takes ownership of it.
-  BOOL SetCellCtrl(int nRow, CCellCtrl* pCell);
+  // Places the cell in the Check column of the row; the list owns it from then on.
+  BOOL SetCellCtrl(int nRow, std::unique_ptr<CCellCtrl> pCell);
   void RemoveCell(int nRow, int nColumn);
   void DeleteRowCells();
   void SetCellText(CCellCtrl* pCell, const CString& strText);
@@ -50,8 +52,9 @@ public:
   // The row height the list draws with: row 0's height, or 21 without rows.
   int GetRowHeight();
 
-  // Every cell, by key; owners look a row's check box up under CellKey(row, CHECK_COLUMN).
-  CCellKeyMap<CCellCtrl*> m_cells;
+  // Every cell, by key, owned; owners look a row's check box up under
+  // CellKey(row, CHECK_COLUMN).
+  CCellKeyMap<std::unique_ptr<CCellCtrl>> m_cells;
 
   // The current cell (row -1 and null when none).
   int GetCurrentRow() const { return m_nCurRow; }
@@ -107,7 +110,7 @@ private:
 
   COLORREF m_crBackground = RGB(33, 33, 33);
   COLORREF m_crGrid = RGB(62, 62, 60);
-  COktFileListVerticleScrollbar* m_pScrollBar = nullptr;
+  std::unique_ptr<COktFileListVerticleScrollbar> m_pScrollBar;
   CFont m_font;
   CCellKeyMap<bool> m_tabOrder;
   BOOL m_bMeasured = FALSE;

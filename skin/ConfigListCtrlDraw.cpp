@@ -129,8 +129,7 @@ void CConfigListCtrl::CreateSkinScrollBar() {
   CRect list;
   GetWindowRect(&list);
   parent->ScreenToClient(&list);
-  delete m_pScrollBar;
-  m_pScrollBar = new COktFileListVerticleScrollbar;
+  m_pScrollBar = std::make_unique<COktFileListVerticleScrollbar>();
   CRect bar(list.right - 1, list.top, list.right - 1 + kBarWidth, list.bottom);
   m_pScrollBar->Create(L"", kBarStyle, bar, parent, 0xFFFF);
   m_pScrollBar->m_pList = this;

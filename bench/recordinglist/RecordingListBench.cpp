@@ -37,7 +37,7 @@ double Fill(CConfigListCtrl& list, const std::vector<std::wstring>& names) {
     list.SetItemText(r, 1, L"2026-03-14");
     list.SetItemText(r, 2, L"51,200");
     list.SetItemText(r, 5, L"2026-03-14 10:20:30");
-    list.SetCellCtrl(r, new CCellCheckBox);
+    list.SetCellCtrl(r, std::make_unique<CCellCheckBox>());
   }
   list.SetRedraw(TRUE);
   return Ms(start);

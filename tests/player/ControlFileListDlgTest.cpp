@@ -53,9 +53,9 @@ protected:
       list.InsertItem(r, (L"rec" + std::to_wstring(r)).c_str());
       list.SetItemText(r, 4, (L"/card/rec" + std::to_wstring(r) + L".avi").c_str());
       list.SetItemText(r, 3, L"0");
-      auto* box = new CCellCheckBox;
+      auto box = std::make_unique<CCellCheckBox>();
       box->m_strText = L"0";
-      list.SetCellCtrl(r, box);
+      list.SetCellCtrl(r, std::move(box));
     }
   }
 

@@ -36,7 +36,7 @@ TEST_F(ConfigListCtrlTest, FillingGivesEveryRowACheckCellMirroredInColumnThree) 
   EXPECT_TRUE(list.m_cells.Contains(0x00050003));
   EXPECT_EQ(Text(5, 3), L"0");
   EXPECT_EQ(list.GetRowHeight(), 21);
-  EXPECT_FALSE(list.SetCellCtrl(40, new CCellCheckBox));  // no such row: stored, not shown
+  EXPECT_FALSE(list.SetCellCtrl(40, std::make_unique<CCellCheckBox>()));  // no such row: stored, not shown
   EXPECT_TRUE(list.m_cells.Contains(CConfigListCtrl::CellKey(40, 3)));
 }
 
@@ -55,8 +55,9 @@ TEST_F(ConfigListCtrlTest, InsertingARowInTheMiddleMovesTheLaterCells) {
 TEST_F(ConfigListCtrlTest, RowsBeyondSixteenBitsKeepTheirOwnCells) {
   Fill(4);
   CCellCheckBox* row3 = CheckBox(3);
-  auto* far = new CCellCheckBox;
-  list.SetCellCtrl(65536 + 3, far);
+  auto owned = std::make_unique<CCellCheckBox>();
+  CCellCheckBox* far = owned.get();
+  list.SetCellCtrl(65536 + 3, std::move(owned));
   EXPECT_EQ(CheckBox(3), row3);
   EXPECT_EQ(CheckBox(65536 + 3), far);
   EXPECT_NE(CConfigListCtrl::CellKey(65536 + 3, 3), CConfigListCtrl::CellKey(3, 3));
@@ -68,7 +69,7 @@ TEST_F(ConfigListCtrlTest, EmptyingFromTheTopDeletesEveryCellOnceAndTheCurrentFi
   std::wstring log;
   for (int r = 0; r < 5; ++r) {
     list.InsertItem(r, L"x");
-    list.SetCellCtrl(r, new CCountingCheckBox(&deleted, r == 0 ? &log : nullptr));
+    list.SetCellCtrl(r, std::make_unique<CCountingCheckBox>(&deleted, r == 0 ? &log : nullptr));
   }
   harness.Pump();
   harness.Click(list.m_hWnd, Glyph(0));
@@ -83,10 +84,10 @@ TEST_F(ConfigListCtrlTest, EmptyingFromTheTopDeletesEveryCellOnceAndTheCurrentFi
 
   // A cell replaced in its row, or handed over for no row, goes at once.
   list.InsertItem(0, L"x");
-  list.SetCellCtrl(0, new CCountingCheckBox(&deleted));
-  list.SetCellCtrl(0, new CCellCheckBox);
+  list.SetCellCtrl(0, std::make_unique<CCountingCheckBox>(&deleted));
+  list.SetCellCtrl(0, std::make_unique<CCellCheckBox>());
   EXPECT_EQ(deleted, 6);
-  EXPECT_FALSE(list.SetCellCtrl(-1, new CCountingCheckBox(&deleted)));
+  EXPECT_FALSE(list.SetCellCtrl(-1, std::make_unique<CCountingCheckBox>(&deleted)));
   EXPECT_EQ(deleted, 7);
 }
 
@@ -164,8 +165,9 @@ public:
 
 TEST_F(ConfigListCtrlTest, TheCurrentCellSeesTheWheelFirst) {
   Fill(60);
-  auto* eater = new CWheelEater;
-  list.SetCellCtrl(0, eater);
+  auto owned = std::make_unique<CWheelEater>();
+  CWheelEater* eater = owned.get();
+  list.SetCellCtrl(0, std::move(owned));
   harness.Click(list.m_hWnd, Glyph(0));
   harness.Pump();
   ASSERT_EQ(list.GetCurrentCell(), eater);

@@ -46,7 +46,7 @@ protected:
     m_list.RepositionSkinScrollBar();
     for (int r = 0; r < 3; ++r) {
       m_list.InsertItem(r, L"row");
-      m_list.SetCellCtrl(r, new CCellCheckBox);
+      m_list.SetCellCtrl(r, std::make_unique<CCellCheckBox>());
     }
     return TRUE;
   }

@@ -81,7 +81,7 @@ protected:
       list.ShiftTabOrderRows(r, TRUE);
       list.InsertItem(r, (L"file" + std::to_wstring(1000 + r)).c_str());
       list.SetItemText(r, 4, (L"/card/file" + std::to_wstring(r)).c_str());
-      list.SetCellCtrl(r, new CCellCheckBox);
+      list.SetCellCtrl(r, std::make_unique<CCellCheckBox>());
     }
     harness.Pump();
   }
