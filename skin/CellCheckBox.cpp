@@ -23,8 +23,8 @@ int ThemeState(bool checked, bool disabled, bool active, bool hot) {
 DWORD CCellCheckBox::s_cellCheckStyle = 0;
 
 CImageList& CCellCheckBox::CellCheckImageList() {
-  static auto* images = new CImageList;
-  return *images;
+  static CImageList images;
+  return images;
 }
 
 CCellCheckBox::CCellCheckBox() { m_dwStyle = CELL_CENTER; }

@@ -4,16 +4,23 @@
 
 namespace {
 
-CFont* SharedCellFont(LONG weight) {
+void CreateCellFont(CFont& font, LONG weight) {
   LOGFONT lf{};
   lf.lfHeight = -11;
   lf.lfWeight = weight;
   std::wcscpy(lf.lfFaceName, L"MS Sans Serif");
-  // Never deleted: cells may outlive any window, down to program exit.
-  auto* font = new CFont;
-  font->CreateFontIndirect(&lf);
-  return font;
+  font.CreateFontIndirect(&lf);
 }
+
+// Kept to the program's end: cells may outlive any window.
+struct CellFonts {
+  CellFonts() {
+    CreateCellFont(normal, FW_NORMAL);
+    CreateCellFont(bold, 700);
+  }
+  CFont normal;
+  CFont bold;
+};
 
 }  // namespace
 
@@ -23,8 +30,7 @@ void CCellCtrl::Init(HWND hwndList, BOOL* pListEnabled, const CString& strText) 
   m_hwndList = hwndList;
   m_pListEnabled = pListEnabled;
   m_strText = strText;
-  static CFont* normal = SharedCellFont(FW_NORMAL);
-  static CFont* bold = SharedCellFont(700);
-  m_pFont = normal;
-  m_pBoldFont = bold;
+  static CellFonts fonts;
+  m_pFont = &fonts.normal;
+  m_pBoldFont = &fonts.bold;
 }
