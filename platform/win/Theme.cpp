@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "platform/gdi/DC.h"
@@ -15,8 +15,9 @@ struct HTHEME__ {
 
 namespace {
 
-std::set<HTHEME>& OpenThemes() {
-  static std::set<HTHEME> open;
+// Every open theme handle, owned until it is closed.
+std::map<HTHEME, std::unique_ptr<HTHEME__>>& OpenThemes() {
+  static std::map<HTHEME, std::unique_ptr<HTHEME__>> open;
   return open;
 }
 
@@ -54,21 +55,17 @@ HTHEME OpenThemeData(HWND, LPCWSTR pszClassList) {
     size_t end = std::min(list.find(L';', start), list.size());
     std::wstring name = list.substr(start, end - start);
     if (IsKnownClass(name)) {
-      HTHEME theme = new HTHEME__{name};
-      OpenThemes().insert(theme);
-      return theme;
+      auto theme = std::make_unique<HTHEME__>(HTHEME__{name});
+      HTHEME handle = theme.get();
+      OpenThemes().emplace(handle, std::move(theme));
+      return handle;
     }
     start = end + 1;
   }
   return nullptr;
 }
 
-HRESULT CloseThemeData(HTHEME hTheme) {
-  if (!IsOpen(hTheme)) return E_INVALIDARG;
-  OpenThemes().erase(hTheme);
-  delete hTheme;
-  return S_OK;
-}
+HRESULT CloseThemeData(HTHEME hTheme) { return OpenThemes().erase(hTheme) ? S_OK : E_INVALIDARG; }
 
 HRESULT GetThemePartSize(HTHEME hTheme, HDC, int iPartId, int, LPCRECT, THEMESIZE, SIZE* psz) {
   if (!IsOpen(hTheme) || !psz) return E_INVALIDARG;
