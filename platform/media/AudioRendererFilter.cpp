@@ -146,9 +146,8 @@ double AudioRendererFilter::OutputLevel() const {
 
 void AudioRendererFilter::FailOutput() {
   if (!m_sink) return;
-  GError* error = g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_FAILED, "Disconnected");
-  gst_element_post_message(m_sink, gst_message_new_error(GST_OBJECT(m_sink), error, "failed on cue"));
-  g_error_free(error);
+  GErrorPtr error(g_error_new_literal(GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_FAILED, "Disconnected"));
+  gst_element_post_message(m_sink, gst_message_new_error(GST_OBJECT(m_sink), error.get(), "failed on cue"));
 }
 
 }  // namespace platform::detail

@@ -46,11 +46,9 @@ HRESULT CoCreateInstance(REFCLSID rclsid, LPUNKNOWN outer, DWORD, REFIID riid, L
       factory = it->second;
     }
   }
-  IUnknown* object = factory ? factory() : platform::detail::CreateBuiltInClass(rclsid);
+  auto object = platform::ComPtr<IUnknown>::Adopt(factory ? factory() : platform::detail::CreateBuiltInClass(rclsid));
   if (!object) return REGDB_E_CLASSNOTREG;
-  HRESULT hr = object->QueryInterface(riid, ppv);
-  object->Release();
-  return hr;
+  return object->QueryInterface(riid, ppv);
 }
 
 LPVOID CoTaskMemAlloc(size_t size) { return std::malloc(size ? size : 1); }
@@ -59,7 +57,7 @@ void CoTaskMemFree(LPVOID p) { std::free(p); }
 void DeleteMediaType(AM_MEDIA_TYPE* pmt) {
   if (!pmt) return;
   CoTaskMemFree(pmt->pbFormat);
-  if (pmt->pUnk) pmt->pUnk->Release();
+  platform::ComPtr<IUnknown> object = platform::ComPtr<IUnknown>::Adopt(pmt->pUnk);  // the type's one reference
   CoTaskMemFree(pmt);
 }
 

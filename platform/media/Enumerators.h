@@ -9,8 +9,8 @@ namespace platform {
 template <typename IEnum, typename Item>
 class SnapshotEnumerator : public IEnum, public RefCounted {
 public:
-  explicit SnapshotEnumerator(std::vector<Item*> items) : m_items(std::move(items)) {
-    for (Item* i : m_items) i->AddRef();
+  explicit SnapshotEnumerator(const std::vector<Item*>& items) {
+    for (Item* i : items) m_items.push_back(ComPtr<Item>::Share(i));
   }
   RODEMIR_IUNKNOWN_IMPL
   HRESULT QueryInterface(REFIID riid, void** ppv) override {
@@ -22,22 +22,16 @@ public:
   HRESULT Next(ULONG count, Item** out, ULONG* fetched) override {
     if (!out) return E_POINTER;
     ULONG n = 0;
-    while (n < count && m_next < m_items.size()) {
-      out[n] = m_items[m_next++];
-      out[n]->AddRef();
-      ++n;
-    }
+    while (n < count && m_next < m_items.size()) out[n++] = ComPtr<Item>(m_items[m_next++]).Detach();
     if (fetched) *fetched = n;
     return n == count ? S_OK : S_FALSE;
   }
 
 protected:
-  ~SnapshotEnumerator() override {
-    for (Item* i : m_items) i->Release();
-  }
+  ~SnapshotEnumerator() override = default;
 
 private:
-  std::vector<Item*> m_items;
+  std::vector<ComPtr<Item>> m_items;
   size_t m_next = 0;
 };
 

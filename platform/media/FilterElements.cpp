@@ -7,6 +7,7 @@
 #include "platform/media/MediaInterfaces.h"
 #include "platform/media/detail/ClassTable.h"
 #include "platform/media/detail/FilterElementNames.h"
+#include "platform/media/detail/GstRef.h"
 
 namespace platform {
 
@@ -30,9 +31,7 @@ const std::vector<ClassNeeds>& Table() {
 }
 
 bool Installed(const char* name) {
-  GstElementFactory* factory = gst_element_factory_find(name);
-  if (factory) gst_object_unref(factory);
-  return factory != nullptr;
+  return static_cast<bool>(detail::GstRef<GstElementFactory>::Adopt(gst_element_factory_find(name)));
 }
 
 // The first name of the alternatives when none is installed, else null.
@@ -43,10 +42,8 @@ const char* Missing(const Alternatives& alternatives) {
 }
 
 bool MadeAndReleased(REFCLSID clsid) {
-  IBaseFilter* object = nullptr;
-  HRESULT hr =
-      CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter, reinterpret_cast<void**>(&object));
-  if (object) object->Release();
+  ComPtr<IBaseFilter> object;
+  HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter, object.ReceiveVoid());
   return SUCCEEDED(hr) && object;
 }
 

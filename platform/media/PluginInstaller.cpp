@@ -3,18 +3,13 @@
 #include <gst/gst.h>
 #include <gst/pbutils/pbutils.h>
 
-#include <memory>
-
 #include "platform/base/Log.h"
+#include "platform/base/detail/GObjectRef.h"
 #include "platform/media/detail/ClassTable.h"
 
 namespace platform {
 
 namespace {
-
-struct GFreeDeleter {
-  void operator()(gchar* p) const { g_free(p); }
-};
 
 PluginInstall ResultOf(GstInstallPluginsReturn result) {
   switch (result) {
@@ -31,7 +26,7 @@ PluginInstall ResultOf(GstInstallPluginsReturn result) {
 PluginInstall InstallElementsThroughDesktop(const std::vector<std::string>& elements) {
   detail::EnsureMediaFramework();
   if (!gst_install_plugins_supported()) return PluginInstall::NoInstaller;
-  std::vector<std::unique_ptr<gchar, GFreeDeleter>> owned;
+  std::vector<detail::GlibOwned<gchar>> owned;
   std::vector<gchar*> details;
   for (const std::string& name : elements) {
     owned.emplace_back(gst_missing_element_installer_detail_new(name.c_str()));
