@@ -8,7 +8,7 @@
 #include "card/CardFolders.h"
 #include "card/RecordingRow.h"
 #include "platform/base/FileFind.h"
-#include "platform/gdi/DC.h"
+#include "platform/gdi/BitmapDC.h"
 #include "platform/shell/Drives.h"
 #include "platform/win/DataExchange.h"
 #include "platform/win/WindowStyles.h"
@@ -227,11 +227,8 @@ void CInformationDlg::ArrangeForLanguage() {
 
 BOOL CInformationDlg::OnEraseBkgnd(CDC* pDC) {
   CBitmap background;
-  if (!background.LoadBitmap(kBackgroundBitmap)) return TRUE;
-  CDC mem;
-  if (!mem.CreateCompatibleDC(pDC)) return TRUE;
-  CSelectObjectScope selected(&mem, &background);
-  pDC->BitBlt(0, 0, kBackgroundWidth, kBackgroundHeight, &mem, 0, 0, SRCCOPY);
+  const CRect whole(0, 0, kBackgroundWidth, kBackgroundHeight);
+  if (background.LoadBitmap(kBackgroundBitmap)) BlitBitmap(pDC, whole, background, whole);
   return TRUE;
 }
 

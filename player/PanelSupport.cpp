@@ -1,5 +1,6 @@
 #include "player/PanelSupport.h"
 
+#include "platform/gdi/BitmapDC.h"
 #include "platform/gdi/DC.h"
 #include "platform/win/Accelerator.h"
 #include "platform/win/Keys.h"
@@ -67,16 +68,5 @@ BOOL CPanelDlg::OnInitDialog() {
 void DrawPanelBackground(CDC* pDC, UINT nBitmapId, CRect source, const CRect& target) {
   CBitmap bitmap;
   if (!bitmap.LoadBitmap(nBitmapId)) return;
-  if (source.IsRectEmpty()) {
-    BITMAP bm{};
-    bitmap.GetBitmap(&bm);
-    source = CRect(0, 0, bm.bmWidth, bm.bmHeight);
-  }
-  CDC mem;
-  if (!mem.CreateCompatibleDC(pDC)) return;
-  CSelectObjectScope selected(&mem, &bitmap);
-  CDCStateRestorer restorer(pDC);
-  pDC->SetBkMode(TRANSPARENT);
-  pDC->StretchBlt(target.left, target.top, target.Width(), target.Height(), &mem, source.left, source.top,
-                  source.Width(), source.Height(), SRCCOPY);
+  BlitBitmap(pDC, target, bitmap, source.IsRectEmpty() ? BitmapRect(bitmap) : source);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "media/DShowGraph.h"
+#include "platform/gdi/BitmapDC.h"
 #include "player/PlayerStates.h"
 
 namespace {
@@ -23,12 +24,10 @@ int TruncToPixel(double v) {
 }
 
 // Draws a resource bitmap through its key colour; false when the id has no bitmap.
-bool PutKeyed(CDC* pDC, CDC& scratch, UINT id, int x, int y, int width, int height) {
+bool PutKeyed(CDC* pDC, UINT id, int x, int y, int width, int height) {
   CBitmap picture;
   if (!picture.LoadBitmap(id)) return false;
-  CBitmap* old = scratch.SelectObject(&picture);
-  pDC->TransparentBlt(x, y, width, height, &scratch, 0, 0, width, height, kSensorKeyColor);
-  scratch.SelectObject(old);
+  BlitBitmapKeyed(pDC, CRect(x, y, x + width, y + height), picture, CRect(0, 0, width, height), kSensorKeyColor);
   return true;
 }
 
@@ -71,16 +70,13 @@ void DrawGSensorCurves(CDC* pDC, int x0, int y0, const GSensorArray& samples, lo
 }
 
 void DrawSensorPanelPicture(CDC* pDC, CBitmap& picture, const GSensorArray& samples, long long durationMs) {
-  CDC memory;
-  if (!memory.CreateCompatibleDC(pDC)) return;
-  memory.SetBkMode(TRANSPARENT);
   picture.DeleteObject();
   if (!picture.LoadBitmap(IDB_SENSOR_PANEL)) return;
-  CBitmap* old = memory.SelectObject(&picture);
+  CBitmapDC memory(pDC, picture);
+  memory.SetBkMode(TRANSPARENT);
   DrawGSensorCurves(&memory, 0, 0, samples, durationMs);
   pDC->TransparentBlt(kSensorPanelX, kSensorPanelY, kSensorPanelWidth, kSensorPanelHeight, &memory, 0, 0,
                       kSensorPanelWidth, kSensorPanelHeight, kSensorKeyColor);
-  memory.SelectObject(old);
 }
 
 INT_PTR SpeedSampleIndex(const GPSArray& samples, UINT posMs) {
@@ -113,16 +109,13 @@ CPoint SpeedReadoutOrigin(int mapMode) { return mapMode == MAP_MODE_SMALL ? CPoi
 void DrawSpeedReadout(CDC* pDC, int value, CPoint origin) {
   int digits[3];
   if (!SpeedDigits(value, digits)) return;
-  CDC canvas, scratch;
   CBitmap canvasBits;
-  if (!canvas.CreateCompatibleDC(pDC) || !scratch.CreateCompatibleDC(pDC)) return;
   if (!canvasBits.CreateCompatibleBitmap(pDC, kSpeedReadoutWidth, kSpeedDigitHeight)) return;
-  CBitmap* old = canvas.SelectObject(&canvasBits);
+  CBitmapDC canvas(pDC, canvasBits);
   canvas.SetBkMode(TRANSPARENT);
   for (int i = 0; i < 3; ++i)
-    PutKeyed(&canvas, scratch, IDB_SPEED_DIGIT0 + static_cast<UINT>(digits[i]), i * kSpeedDigitWidth, 0,
-             kSpeedDigitWidth, kSpeedDigitHeight);
+    PutKeyed(&canvas, IDB_SPEED_DIGIT0 + static_cast<UINT>(digits[i]), i * kSpeedDigitWidth, 0, kSpeedDigitWidth,
+             kSpeedDigitHeight);
   pDC->TransparentBlt(origin.x, origin.y, kSpeedReadoutWidth, kSpeedDigitHeight, &canvas, 0, 0, kSpeedReadoutWidth,
                       kSpeedDigitHeight, kSensorKeyColor);
-  canvas.SelectObject(old);
 }

@@ -3,6 +3,7 @@
 #include "app/DecoderSettings.h"
 #include "dialogs/InformationDlg.h"
 #include "platform/base/System.h"
+#include "platform/gdi/BitmapDC.h"
 #include "platform/gdi/DC.h"
 #include "platform/shell/ChangeNotify.h"
 #include "platform/shell/SpecialFolders.h"
@@ -86,16 +87,10 @@ constexpr int kDriveWatchSources = 0x2381F;
 
 // Copies the whole bitmap to (x, y), or a part keyed out by `key` when one is given.
 void DrawBitmap(CDC& dc, CBitmap& bitmap, CPoint at, const COLORREF* key = nullptr) {
-  BITMAP info{};
-  bitmap.GetBitmap(&info);
-  CDC memory;
-  memory.CreateCompatibleDC(&dc);
-  memory.SetBkMode(TRANSPARENT);
-  CBitmap* old = memory.SelectObject(&bitmap);
-  if (key) dc.TransparentBlt(at.x, at.y, info.bmWidth, info.bmHeight, &memory, 0, 0, info.bmWidth, info.bmHeight, *key);
-  else dc.BitBlt(at.x, at.y, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
-  memory.SelectObject(old);
-  memory.DeleteDC();
+  const CRect whole = BitmapRect(bitmap);
+  const CRect target(at, whole.Size());
+  if (key) BlitBitmapKeyed(&dc, target, bitmap, whole, *key);
+  else BlitBitmap(&dc, target, bitmap, whole);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/BitmapDC.h"
 #include "skin/ConfigListCtrl.h"
 #include "skin/SkinMemDC.h"
 
@@ -24,14 +24,9 @@ constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT_PTR kDelayTimer = 2;
 
 // Copies (part of) a skin bitmap into the DC, stretched to the destination size.
-void Paint(CDC* pDC, CDC& src, UINT id, const CRect& to, CSize from) {
+void Paint(CDC* pDC, UINT id, const CRect& to, CSize from) {
   CBitmap bitmap;
-  if (!bitmap.LoadBitmap(id)) return;
-  CBitmap* old = src.SelectObject(&bitmap);
-  if (to.Size() == from) pDC->BitBlt(to.left, to.top, to.Width(), to.Height(), &src, 0, 0, SRCCOPY);
-  else pDC->StretchBlt(to.left, to.top, to.Width(), to.Height(), &src, 0, 0, from.cx, from.cy, SRCCOPY);
-  src.SelectObject(old);
-  bitmap.DeleteObject();
+  if (bitmap.LoadBitmap(id)) BlitBitmap(pDC, to, bitmap, CRect(CPoint(0, 0), from));
 }
 
 }  // namespace
@@ -102,14 +97,12 @@ void COktFileListVerticleScrollbar::Draw() {
 void COktFileListVerticleScrollbar::DrawOn(CDC* pDC, const CRect& client) {
   const int h = client.Height();
   pDC->FillSolidRect(&client, kBarBack);
-  CDC src;
-  src.CreateCompatibleDC(pDC);
-  Paint(pDC, src, IDB_SCROLL_UP, CRect(0, 0, 17, kArrow), CSize(17, kArrow));
+  Paint(pDC, IDB_SCROLL_UP, CRect(0, 0, 17, kArrow), CSize(17, kArrow));
   // One track row, repeated down the track.
-  if (h > 2 * kArrow) Paint(pDC, src, IDB_SCROLL_TRACK, CRect(0, kArrow, 17, h - kArrow), CSize(17, 1));
-  Paint(pDC, src, IDB_SCROLL_DOWN, CRect(0, h - kArrow, 17, h), CSize(17, kArrow));
+  if (h > 2 * kArrow) Paint(pDC, IDB_SCROLL_TRACK, CRect(0, kArrow, 17, h - kArrow), CSize(17, 1));
+  Paint(pDC, IDB_SCROLL_DOWN, CRect(0, h - kArrow, 17, h), CSize(17, kArrow));
   if (m_nThumbHeight > 0)
-    Paint(pDC, src, IDB_SCROLL_THUMB, CRect(0, m_nThumbTop, 16, m_nThumbTop + m_nThumbHeight), CSize(16, 26));
+    Paint(pDC, IDB_SCROLL_THUMB, CRect(0, m_nThumbTop, 16, m_nThumbTop + m_nThumbHeight), CSize(16, 26));
 }
 
 void COktFileListVerticleScrollbar::Step(int dy, bool bRepaintList) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gdi/BitmapDC.h"
 #include "platform/win/Wnd.h"
 #include "skin/MyMemDC.h"
 #include "media/UsageMarker.h"
@@ -201,30 +202,19 @@ void COktImageSlider::Draw(CDC* pDC, bool bTransparentThumb) {
   int W = client.Width(), H = client.Height();
   m_ptThumb.x = ThumbLeft(W, nMin, nMax, nPos);
 
-  CDC src;
-  if (!src.CreateCompatibleDC(&dc)) return;
-  CBitmap* old = src.GetCurrentBitmap();
-  if (m_bmpChannel.m_hObject) {
-    src.SelectObject(&m_bmpChannel);
-    dc.StretchBlt(0, (H - m_sizeChannel.cy) / 2, W, H, &src, 0, 0, m_sizeChannel.cx, m_sizeChannel.cy, SRCCOPY);
-  }
+  // Each image is stretched over the slider's height, from its vertical offset down.
+  BlitBitmap(&dc, CRect(CPoint(0, (H - m_sizeChannel.cy) / 2), CSize(W, H)), m_bmpChannel,
+             CRect(CPoint(0, 0), m_sizeChannel));
   int e = std::max(0, m_ptThumb.x + 5);
-  if (m_bmpFilled.m_hObject && e > 0) {
-    src.SelectObject(&m_bmpFilled);
-    dc.StretchBlt(0, (H - m_sizeFilled.cy) / 2, e, H, &src, 0, 0, std::min<int>(m_sizeFilled.cx, e), m_sizeFilled.cy,
-                  SRCCOPY);
-  }
+  BlitBitmap(&dc, CRect(CPoint(0, (H - m_sizeFilled.cy) / 2), CSize(e, H)), m_bmpFilled,
+             CRect(0, 0, std::min<int>(m_sizeFilled.cx, e), m_sizeFilled.cy));
   CBitmap* thumb = &m_bmpThumb;
   if (m_bDragging) thumb = &m_bmpThumbPressed;
   else if (IsWindowEnabled() && GetFocus() == this) thumb = &m_bmpThumbFocus;
-  if (thumb->m_hObject) {
-    src.SelectObject(thumb);
-    if (bTransparentThumb)
-      dc.TransparentBlt(m_ptThumb.x, m_ptThumb.y, m_sizeThumb.cx, m_sizeThumb.cy, &src, 0, 0, m_sizeThumb.cx,
-                        m_sizeThumb.cy, kThumbKey);
-    else dc.BitBlt(m_ptThumb.x, m_ptThumb.y, m_sizeThumb.cx, m_sizeThumb.cy, &src, 0, 0, SRCCOPY);
-  }
-  if (old) src.SelectObject(old);
+  const CRect thumbAt(m_ptThumb, m_sizeThumb);
+  const CRect wholeThumb(CPoint(0, 0), m_sizeThumb);
+  if (bTransparentThumb) BlitBitmapKeyed(&dc, thumbAt, *thumb, wholeThumb, kThumbKey);
+  else BlitBitmap(&dc, thumbAt, *thumb, wholeThumb);
 }
 
 // Outside the paint cycle the thumb is copied as it is, white corners included.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gdi/BitmapDC.h"
 #include "platform/win/Dialog.h"
 #include "media/UsageMarker.h"
 
@@ -272,23 +273,15 @@ void COktSkinButton::DrawStateBitmap(CDC* pDC, CBitmap& bitmap, const CRect& rec
     TileBitmap(pDC, bitmap, rect);
     return;
   }
-  BITMAP bm{};
-  bitmap.GetBitmap(&bm);
-  CDC mem;
-  if (!mem.CreateCompatibleDC(pDC)) return;
-  CBitmap* old = mem.SelectObject(&bitmap);
-  if (m_nDrawMode == 0) pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &mem, 0, 0, SRCCOPY);
-  else pDC->StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), &mem, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
-  mem.SelectObject(old);
+  // Unscaled from the image's top-left corner, or the whole image stretched over the face.
+  BlitBitmap(pDC, rect, bitmap, m_nDrawMode == 0 ? CRect(CPoint(0, 0), rect.Size()) : BitmapRect(bitmap));
 }
 
 void COktSkinButton::TileBitmap(CDC* pDC, CBitmap& bitmap, const CRect& rect) {
   BITMAP bm{};
   bitmap.GetBitmap(&bm);
   if (bm.bmWidth <= 0 || bm.bmHeight <= 0) return;
-  CDC mem;
-  if (!mem.CreateCompatibleDC(pDC)) return;
-  CBitmap* old = mem.SelectObject(&bitmap);
+  CBitmapDC mem(pDC, bitmap);
   for (int y = rect.top; y < rect.bottom; y += bm.bmHeight) {
     for (int x = rect.left; x < rect.right; x += bm.bmWidth) {
       int w = std::min<int>(bm.bmWidth, rect.right - x);
@@ -296,5 +289,4 @@ void COktSkinButton::TileBitmap(CDC* pDC, CBitmap& bitmap, const CRect& rect) {
       pDC->BitBlt(x, y, w, h, &mem, 0, 0, SRCCOPY);
     }
   }
-  mem.SelectObject(old);
 }

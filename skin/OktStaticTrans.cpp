@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "media/UsageMarker.h"
+#include "platform/gdi/BitmapDC.h"
 
 BEGIN_MESSAGE_MAP(COktStaticTrans, CStatic)
   ON_WM_CTLCOLOR_REFLECT()
@@ -82,14 +83,8 @@ HBRUSH COktStaticTrans::CtlColor(CDC* pDC, UINT) {
 
 BOOL COktStaticTrans::OnEraseBkgnd(CDC* pDC) {
   if (m_bmpBack.m_hObject) {
-    CDC mem;
-    if (!mem.CreateCompatibleDC(pDC)) return TRUE;
-    mem.SetBkMode(TRANSPARENT);
-    CBitmap* old = mem.SelectObject(&m_bmpBack);
-    BITMAP bm{};
-    m_bmpBack.GetBitmap(&bm);
-    pDC->TransparentBlt(0, 0, bm.bmWidth, bm.bmHeight, &mem, 0, 0, bm.bmWidth, bm.bmHeight, kKeyGreen);
-    mem.SelectObject(old);
+    const CRect whole = BitmapRect(m_bmpBack);
+    BlitBitmapKeyed(pDC, whole, m_bmpBack, whole, kKeyGreen);
     return TRUE;
   }
   BOOL result = static_cast<BOOL>(Default());

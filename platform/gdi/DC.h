@@ -168,6 +168,8 @@ public:
   ~CSelectObjectScope() {
     if (m_pDC && m_hOld) m_pDC->SelectObject(m_hOld);
   }
+  // Whether the object went in (a bitmap goes only into a memory DC, and only with an image).
+  bool Selected() const { return m_hOld != nullptr; }
   CSelectObjectScope(const CSelectObjectScope&) = delete;
   CSelectObjectScope& operator=(const CSelectObjectScope&) = delete;
 
