@@ -77,12 +77,11 @@ void CConfigListCtrl::DrawPlainCell(CDC* pDC, int nRow, int nColumn, CRect rect,
   pDC->FillRect(&fill, &brush);
   // Hidden columns (path, time) have no width and show no text.
   if (rect.Width() <= 0) return;
-  CFont* old = pDC->SelectObject(&m_font);
+  CSelectObjectScope font(pDC, &m_font);
   pDC->SetTextColor(text);
   pDC->SetBkMode(TRANSPARENT);
   rect.left -= 3;
   pDC->DrawText(GetItemText(nRow, nColumn), &rect, kTextFormat);
-  pDC->SelectObject(old);
 }
 
 void CConfigListCtrl::OnPaint() {
@@ -104,7 +103,7 @@ void CConfigListCtrl::OnPaint() {
 // Lines at fixed client positions: the list scrolls by whole rows.
 void CConfigListCtrl::DrawGrid(CDC* pDC, const CRect& clip) {
   CPen pen(PS_SOLID, 1, m_crGrid);
-  CPen* old = pDC->SelectObject(&pen);
+  CSelectObjectScope selected(pDC, &pen);
   int x = -1;
   for (int column = 0; column < 4; ++column) {
     x += GetColumnWidth(column);
@@ -118,7 +117,6 @@ void CConfigListCtrl::DrawGrid(CDC* pDC, const CRect& clip) {
     pDC->MoveTo(0, y);
     pDC->LineTo(clip.Width(), y);
   }
-  pDC->SelectObject(old);
 }
 
 void CConfigListCtrl::CreateSkinScrollBar() {
