@@ -64,8 +64,12 @@ HRESULT CDShowGraph::SetPosition(LONGLONG llPosition) {
   ComPtr<IMediaSeeking> seeking;
   HRESULT hr = GraphInterface(IID_IMediaSeeking, &seeking);
   if (FAILED(hr)) return hr;
-  // A seek the graph refused is reported, so a step or a slider move is not taken as done.
-  hr = seeking->SetPositions(&llPosition, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning);
+  // A stream that cannot seek is not asked to. A seek not made is reported, so a step or a
+  // slider move is not taken as done.
+  DWORD capabilities = AM_SEEKING_CanSeekAbsolute;
+  hr = seeking->CheckCapabilities(&capabilities) == S_OK
+           ? seeking->SetPositions(&llPosition, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning)
+           : E_FAIL;
   LONGLONG duration = 0;
   m_bSoughtToEnd = SUCCEEDED(hr) && GetDuration(&duration) == S_OK && duration > 0 && llPosition >= duration;
   return hr;

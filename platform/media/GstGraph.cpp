@@ -231,6 +231,26 @@ bool GstGraph::PicturesIn() const {
   return any;
 }
 
+// Of the capabilities, this graph knows only the absolute seek.
+HRESULT GstGraph::CheckCapabilities(DWORD* capabilities) {
+  if (!capabilities) return E_POINTER;
+  const DWORD asked = *capabilities;
+  *capabilities = (asked & AM_SEEKING_CanSeekAbsolute) && CanSeek() ? AM_SEEKING_CanSeekAbsolute : 0;
+  if (*capabilities == asked) return S_OK;
+  return *capabilities ? S_FALSE : E_FAIL;
+}
+
+// Asked of the cued pipeline, which cannot seek when no element answers. Before it is cued
+// a seek is kept until it is.
+bool GstGraph::CanSeek() const {
+  if (!m_prepared) return true;
+  QueryPtr query(gst_query_new_seeking(GST_FORMAT_TIME));
+  gboolean seekable = FALSE;
+  if (gst_element_query(m_pipeline.get(), query.get()))
+    gst_query_parse_seeking(query.get(), nullptr, &seekable, nullptr, nullptr);
+  return seekable;
+}
+
 bool GstGraph::SeekTo(gint64 ns, double rate) {
   gint64 duration = DurationNs();
   if (duration > 0) ns = std::min(ns, duration);

@@ -82,7 +82,12 @@ struct IMediaControl : IUnknown {
 constexpr DWORD AM_SEEKING_NoPositioning = 0;
 constexpr DWORD AM_SEEKING_AbsolutePositioning = 1;
 
+constexpr DWORD AM_SEEKING_CanSeekAbsolute = 0x1;
+
 struct IMediaSeeking : IUnknown {
+  // In: the capabilities asked about; out: those of them the graph has. S_OK for all of
+  // them, S_FALSE for some, E_FAIL for none.
+  virtual HRESULT CheckCapabilities(DWORD* capabilities) = 0;
   virtual HRESULT SetPositions(LONGLONG* current, DWORD currentFlags, LONGLONG* stop, DWORD stopFlags) = 0;
   virtual HRESULT GetCurrentPosition(LONGLONG* position) = 0;
   virtual HRESULT GetDuration(LONGLONG* duration) = 0;

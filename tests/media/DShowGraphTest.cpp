@@ -214,6 +214,21 @@ TEST_F(DShowGraphTest, RunFromASoughtEndPlaysOut) {
   EXPECT_TRUE(TheWorld().Logged("SetPositions 0 1 0"));
 }
 
+// The graph is asked whether it can seek before each seek; a stream that cannot is not sent
+// anywhere, and the seek fails.
+TEST_F(DShowGraphTest, AStreamThatCannotSeekIsNotAskedTo) {
+  ASSERT_EQ(Open(), S_OK);
+  m_graph->Pause();
+  TheWorld().log.clear();
+  EXPECT_EQ(m_graph->SetPosition(20000000), S_OK);
+  EXPECT_TRUE(TheWorld().Logged("SetPositions 20000000 1 0"));
+  TheWorld().canSeek = false;
+  TheWorld().log.clear();
+  EXPECT_LT(m_graph->SetPosition(30000000), 0);
+  EXPECT_EQ(TheWorld().Count("SetPositions"), 0);
+  EXPECT_EQ(TheWorld().position, 20000000);
+}
+
 TEST_F(DShowGraphTest, DurationIsCachedAndTearDownForgetsIt) {
   ASSERT_EQ(Open(), S_OK);
   int calls = TheWorld().durationCalls;

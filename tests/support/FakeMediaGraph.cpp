@@ -223,6 +223,13 @@ HRESULT FakeGraph::Connect(IPin* out, IPin* in) {
   return hr;
 }
 
+HRESULT FakeGraph::CheckCapabilities(DWORD* capabilities) {
+  const DWORD asked = *capabilities;
+  *capabilities = TheWorld().canSeek ? asked & AM_SEEKING_CanSeekAbsolute : 0;
+  if (*capabilities == asked) return S_OK;
+  return *capabilities ? S_FALSE : E_FAIL;
+}
+
 HRESULT FakeGraph::SetPositions(LONGLONG* current, DWORD flags, LONGLONG*, DWORD stopFlags) {
   TheWorld().Log("SetPositions " + std::to_string(*current) + " " + std::to_string(flags) + " " +
                  std::to_string(stopFlags));

@@ -25,6 +25,7 @@ struct World {
   LONGLONG duration = 50000000;
   int durationCalls = 0;
   double rate = 1.0;
+  bool canSeek = true;      // what CheckCapabilities answers for an absolute seek
   std::vector<BYTE> image;  // what GetCurrentImage hands out; empty fails
   std::deque<long> events;  // what GetEvent hands out, first first
   int freedImages = 0;
@@ -121,6 +122,7 @@ public:
     TheWorld().Log("StopWhenReady");
     return S_OK;
   }
+  HRESULT CheckCapabilities(DWORD* capabilities) override;
   HRESULT SetPositions(LONGLONG* current, DWORD flags, LONGLONG*, DWORD stopFlags) override;
   HRESULT GetCurrentPosition(LONGLONG* position) override;
   HRESULT GetDuration(LONGLONG* duration) override;

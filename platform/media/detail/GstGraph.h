@@ -36,6 +36,7 @@ public:
   HRESULT StopWhenReady() override;
 
   // IMediaSeeking
+  HRESULT CheckCapabilities(DWORD* capabilities) override;
   HRESULT SetPositions(LONGLONG* current, DWORD currentFlags, LONGLONG* stop, DWORD stopFlags) override;
   HRESULT GetCurrentPosition(LONGLONG* position) override;
   HRESULT GetDuration(LONGLONG* duration) override;
@@ -64,6 +65,7 @@ private:
   bool IsUsed(GstFilterBase* filter, int depth) const;
   HRESULT SetTarget(Target target);
   bool WaitForState(int milliseconds);
+  bool CanSeek() const;
   bool SeekTo(gint64 nanoseconds, double rate);  // false when the pipeline refused it
   gint64 LastPictureNs() const;
   bool ReadyAfterError();

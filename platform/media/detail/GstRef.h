@@ -34,6 +34,10 @@ struct BufferUnref {
   void operator()(GstBuffer* b) const { gst_buffer_unref(b); }
 };
 using BufferPtr = std::unique_ptr<GstBuffer, BufferUnref>;
+struct QueryUnref {
+  void operator()(GstQuery* q) const { gst_query_unref(q); }
+};
+using QueryPtr = std::unique_ptr<GstQuery, QueryUnref>;
 struct MessageUnref {
   void operator()(GstMessage* m) const { gst_message_unref(m); }
 };

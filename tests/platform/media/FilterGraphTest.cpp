@@ -220,6 +220,27 @@ TEST_F(FilterGraphTest, ARecordingNamedInBytesThatAreNotUtf8Plays) {
   EXPECT_NEAR(static_cast<double>(CuedDuration()), 30000000.0, 500000.0);
 }
 
+// Whether a seek can be made is asked of the cued pipeline: a recording can; a graph with
+// nothing to play cannot. Before the graph is cued, a seek waits for the cueing.
+TEST_F(FilterGraphTest, ACuedRecordingCanSeekAndAGraphThatPlaysNothingCannot) {
+  auto seeking = QueryAs<IMediaSeeking>(m_graph.get(), IID_IMediaSeeking);
+  DWORD capabilities = AM_SEEKING_CanSeekAbsolute;
+  EXPECT_EQ(seeking->CheckCapabilities(&capabilities), S_OK);
+  EXPECT_NEAR(static_cast<double>(CuedDuration()), 30000000.0, 500000.0);
+  EXPECT_EQ(seeking->CheckCapabilities(&capabilities), S_OK);
+  EXPECT_EQ(capabilities, AM_SEEKING_CanSeekAbsolute);
+  capabilities = AM_SEEKING_CanSeekAbsolute | 0x2;  // and one the graph does not know
+  EXPECT_EQ(seeking->CheckCapabilities(&capabilities), S_FALSE);
+  EXPECT_EQ(capabilities, AM_SEEKING_CanSeekAbsolute);
+  EXPECT_EQ(seeking->CheckCapabilities(nullptr), E_POINTER);
+
+  RemoveAllFilters();
+  ASSERT_EQ(QueryAs<IMediaControl>(m_graph.get(), IID_IMediaControl)->StopWhenReady(), S_OK);
+  capabilities = AM_SEEKING_CanSeekAbsolute;
+  EXPECT_EQ(seeking->CheckCapabilities(&capabilities), E_FAIL);
+  EXPECT_EQ(capabilities, 0u);
+}
+
 // The end of a recording is its end, and no error: the graph reports no event.
 TEST_F(FilterGraphTest, PlayingToTheEndReportsNoEvent) {
   EXPECT_NEAR(static_cast<double>(CuedDuration()), 30000000.0, 500000.0);
