@@ -49,13 +49,15 @@ HRESULT CDShowGraph::Stop() {
   return ChangeState(&IMediaControl::Stop, PLAY_STATE_STOPPED);
 }
 
-// The call's own result is not examined; the state changes once the graph's control is had,
-// and the result is that of having it.
+// The state is what the graph did: a change it made, or has under way, is the new state and
+// the result is that of having its control; a change it refused leaves the state as it was
+// and is the result.
 HRESULT CDShowGraph::ChangeState(HRESULT (IMediaControl::*pCall)(), int nPlayState) {
   ComPtr<IMediaControl> control;
   HRESULT hr = GraphInterface(IID_IMediaControl, &control);
   if (FAILED(hr)) return hr;
-  (control.get()->*pCall)();
+  HRESULT done = (control.get()->*pCall)();
+  if (FAILED(done)) return done;
   PlayState = nPlayState;
   return hr;
 }

@@ -170,6 +170,29 @@ TEST_F(DShowGraphTest, TransportStates) {
   EXPECT_EQ(m_graph->PlayState, PLAY_STATE_STOPPED);
 }
 
+// A change the graph refused leaves the state where it was and is the result; one it has
+// under way counts as made.
+TEST_F(DShowGraphTest, TheStateIsWhatTheGraphDid) {
+  ASSERT_EQ(Open(), S_OK);
+  TheWorld().controlResult = E_FAIL;
+  EXPECT_EQ(m_graph->Pause(), E_FAIL);
+  EXPECT_EQ(m_graph->PlayState, 2);
+  TheWorld().controlResult = S_OK;
+  ASSERT_EQ(m_graph->Pause(), S_OK);
+  TheWorld().controlResult = E_FAIL;
+  TheWorld().log.clear();
+  EXPECT_EQ(m_graph->Run(), E_FAIL);
+  EXPECT_EQ(m_graph->PlayState, 1);
+  EXPECT_FALSE(TheWorld().Logged("put_Balance 0"));
+  EXPECT_EQ(m_graph->Stop(), E_FAIL);
+  EXPECT_EQ(m_graph->PlayState, 1);
+  TheWorld().controlResult = S_FALSE;
+  EXPECT_EQ(m_graph->Run(), S_OK);
+  EXPECT_EQ(m_graph->PlayState, 0);
+  EXPECT_EQ(m_graph->Stop(), S_OK);
+  EXPECT_EQ(m_graph->PlayState, 2);
+}
+
 TEST_F(DShowGraphTest, RunClampsTheRateAndRewindsAtTheEnd) {
   ASSERT_EQ(Open(), S_OK);
   const std::pair<float, const char*> cases[] = {

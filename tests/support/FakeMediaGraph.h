@@ -20,6 +20,7 @@ struct World {
   std::function<bool(const std::string& kind)> isMissing;  // asked as well, when set
   std::function<HRESULT(const std::string& from, const std::string& to)> connect;
   HRESULT loadResult = S_OK;
+  HRESULT controlResult = S_OK;  // what Run, Pause and Stop answer
   HRESULT durationResult = S_OK;
   LONGLONG position = 0;
   LONGLONG duration = 50000000;
@@ -108,15 +109,15 @@ public:
   HRESULT Connect(IPin* out, IPin* in) override;
   HRESULT Run() override {
     TheWorld().Log("Run");
-    return S_OK;
+    return TheWorld().controlResult;
   }
   HRESULT Pause() override {
     TheWorld().Log("Pause");
-    return S_OK;
+    return TheWorld().controlResult;
   }
   HRESULT Stop() override {
     TheWorld().Log("Stop");
-    return S_OK;
+    return TheWorld().controlResult;
   }
   HRESULT StopWhenReady() override {
     TheWorld().Log("StopWhenReady");
