@@ -8,7 +8,7 @@ CMyMemDC::CMyMemDC(CDC* pDC) : m_pDC(pDC), m_bMemDC(!pDC->IsPrinting()) {
   CreateCompatibleDC(pDC);
   pDC->GetClipBox(&m_rect);
   m_bitmap.CreateCompatibleBitmap(pDC, m_rect.Width(), m_rect.Height());
-  m_oldBitmap = SelectObject(&m_bitmap);
+  m_selected.emplace(this, &m_bitmap);
   SetWindowOrg(m_rect.left, m_rect.top);
 }
 
@@ -18,7 +18,4 @@ CMyMemDC::~CMyMemDC() {
     return;
   }
   m_pDC->BitBlt(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), this, m_rect.left, m_rect.top, SRCCOPY);
-  SelectObject(m_oldBitmap);
-  m_bitmap.DeleteObject();
-  DeleteDC();
 }

@@ -2,6 +2,8 @@
 // CMyMemDC: an off-screen context over a target. Callers draw with the target's own
 // coordinates; only the target's clip box is covered, and it is copied to the target in
 // one blit when the object goes.
+#include <optional>
+
 #include "platform/gdi/DC.h"
 
 class CMyMemDC : public CDC {
@@ -16,7 +18,7 @@ public:
 
 private:
   CBitmap m_bitmap;
-  CBitmap* m_oldBitmap = nullptr;
+  std::optional<CSelectObjectScope> m_selected;  // goes before m_bitmap
   CDC* m_pDC;
   CRect m_rect;
   BOOL m_bMemDC;

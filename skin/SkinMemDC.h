@@ -14,8 +14,8 @@ public:
   CSkinMemDC& operator=(const CSkinMemDC&) = delete;
 
 private:
-  std::unique_ptr<CBitmap> m_pBitmap;
-  CBitmap* m_pOldBitmap = nullptr;
   CDC* m_pTarget;
   CRect m_rect;
+  std::unique_ptr<CBitmap> m_pBitmap;
+  CSelectObjectScope m_selected;  // puts the bitmap selected before back, before m_pBitmap goes
 };
