@@ -2,11 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/base/Log.h"
+#include "platform/base/detail/FileBeside.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/detail/GdiTable.h"
 
@@ -48,32 +47,19 @@ bool HasJpegExtension(const std::string& path) {
   return ext == "jpg" || ext == "jpeg";
 }
 
-// 0 when all of `data` is written and on the disk; else the error.
-int WriteWhole(int fd, const unsigned char* data, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    ssize_t n = write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? errno : ENOSPC;
-    done += static_cast<size_t>(n);
-  }
-  // A full or failing disk may only tell at the flush; a card pulled then must not leave
-  // a truncated picture under the name.
-  return fsync(fd) == 0 ? 0 : errno;
-}
-
-// Writes all of `data` to a new file beside `path`, then renames it over `path`; on any
-// failure the new file is removed and `path` is left as it was.
+// Writes all of `data` to a new file beside `path`, flushed to the disk, then renames it over
+// `path`; on any failure the new file is removed and `path` is left as it was. A full or
+// failing disk may only tell at the flush; a card pulled then must not leave a truncated
+// picture under the name.
 HRESULT WriteAtomically(const std::string& path, const unsigned char* data, size_t size) {
-  std::string temp = path + ".partXXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return FromErrno(errno);
-  fchmod(fd, 0644);
-  int error = WriteWhole(fd, data, size);
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  FileBeside temp = CreateFileBeside(path);
+  if (temp.fd < 0) return FromErrno(errno);
+  int error = WriteAll(temp.fd, data, size);
+  if (error == 0 && fsync(temp.fd) != 0) error = errno;
+  if (close(temp.fd) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(temp.path.c_str(), path.c_str()) != 0) error = errno;
   if (error == 0) return S_OK;
-  unlink(temp.c_str());
+  unlink(temp.path.c_str());
   return FromErrno(error);
 }
 

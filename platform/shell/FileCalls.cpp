@@ -5,9 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "platform/base/String.h"
+#include "platform/base/detail/FileBeside.h"
 
 BOOL CreateDirectoryW(LPCWSTR lpPathName, LPSECURITY_ATTRIBUTES) {
   if (!lpPathName || !*lpPathName) return FALSE;
@@ -33,17 +32,12 @@ BOOL MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlag
   return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) == 0;
 }
 
+// Only beside a path that names its folder: a bare name would land in the working folder.
 CString platform::CreateHiddenFileBeside(LPCWSTR path) {
   std::string target = path ? WideToFileSystem(path) : std::string();
-  size_t slash = target.rfind('/');
-  if (slash == std::string::npos || slash + 1 == target.size()) return CString();
-  std::string name = target.substr(slash + 1);
-  size_t dot = name.rfind('.');
-  std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
-  std::string hidden =
-      target.substr(0, slash + 1) + "." + name.substr(0, name.size() - extension.size()) + ".XXXXXX" + extension;
-  int fd = mkostemps(hidden.data(), static_cast<int>(extension.size()), O_CLOEXEC);
-  if (fd < 0) return CString();
-  close(fd);
-  return FileSystemToWide(hidden);
+  if (target.find('/') == std::string::npos) return CString();
+  detail::FileBeside made = detail::CreateFileBeside(target);
+  if (made.fd < 0) return CString();
+  close(made.fd);
+  return FileSystemToWide(made.path);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/base/detail/FileBeside.h"
 #include "platform/shell/FileOperation.h"
 #include "platform/shell/detail/ErrnoCodes.h"
 
@@ -37,12 +38,9 @@ private:
 class Temporary {
 public:
   explicit Temporary(const std::string& destination) {
-    size_t slash = destination.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : destination.substr(0, slash);
-    std::string name = slash == std::string::npos ? destination : destination.substr(slash + 1);
-    m_path = folder + "/." + name + ".XXXXXX";
-    m_fd = mkostemp(m_path.data(), O_CLOEXEC);
-    if (m_fd < 0) m_path.clear();
+    FileBeside made = CreateFileBeside(destination);
+    m_fd = made.fd;
+    m_path = std::move(made.path);
   }
   ~Temporary() {
     if (m_fd >= 0) close(m_fd);
@@ -67,20 +65,6 @@ int Fail(const char* what, const std::string& path, int error) {
   return static_cast<int>(ErrorFromErrno(error));
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
 bool SpaceFor(const std::string& destination, ULONGLONG bytes) {
   size_t slash = destination.rfind('/');
   struct statvfs vfs {};
@@ -99,7 +83,7 @@ int CopyData(int from, int to, const CopyProgress& progress) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
     if (n == 0) return 0;
-    if (!WriteAll(to, block.data(), static_cast<size_t>(n))) return errno;
+    if (int error = WriteAll(to, block.data(), static_cast<size_t>(n))) return error;
     done += static_cast<ULONGLONG>(n);
     if (progress && !progress(done)) return -1;
   }

@@ -123,6 +123,19 @@ TEST(FileCallsTest, AHiddenFileBesideKeepsTheExtensionAndIsNewEachTime) {
   EXPECT_EQ(platform::CreateHiddenFileBeside(L"x.avi"), L"");
 }
 
+// A converter writes into the file and does not change its mode: the output it becomes must
+// have the permissions of any new file, not those of a private temporary one.
+TEST(FileCallsTest, AHiddenFileBesideHasTheModeOfANewFile) {
+  testsupport::TempDir dir;
+  const mode_t old = umask(027);
+  CString made = platform::CreateHiddenFileBeside(CString::FromUtf8(dir.File("x_Front.avi")));
+  umask(old);
+  ASSERT_FALSE(made.IsEmpty());
+  struct stat st {};
+  ASSERT_EQ(stat(WideToFileSystem(made.str()).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
 TEST(SpecialFoldersTest, DocumentsNamedInBytesThatAreNotUtf8) {
   testsupport::TempDir dir;
   const std::string docs = dir.File("Dokumente-\xE9");
