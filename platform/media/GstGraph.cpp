@@ -184,11 +184,7 @@ bool GstGraph::WaitForState(int milliseconds) {
 // Streams that an error stopped are started again from where the graph stands: a resume
 // reads the recording again instead of running a graph that has nothing left to play.
 HRESULT GstGraph::Run() {
-  if (m_streamFailed) {
-    LONGLONG position = 0;
-    GetCurrentPosition(&position);
-    SeekTo(position * 100, m_rate);
-  }
+  if (m_streamFailed) SeekWhereItStands();
   return SetTarget(Target::Playing);
 }
 HRESULT GstGraph::Pause() { return SetTarget(Target::Paused); }
@@ -281,6 +277,13 @@ bool GstGraph::SeekTo(gint64 ns, double rate) {
   return true;
 }
 
+// A flushing seek, at the graph's rate, to the position it reports.
+bool GstGraph::SeekWhereItStands() {
+  LONGLONG position = 0;
+  GetCurrentPosition(&position);
+  return SeekTo(position * 100, m_rate);
+}
+
 // The earliest of the video streams' last pictures, so that every pane has one to show.
 gint64 GstGraph::LastPictureNs() const {
   gint64 last = -1;
@@ -352,9 +355,7 @@ HRESULT GstGraph::SetRate(double rate) {
   if (rate == m_rate) return S_OK;
   m_rate = rate;
   if (!m_prepared) return S_OK;
-  LONGLONG position = 0;
-  GetCurrentPosition(&position);
-  return SeekTo(position * 100, rate) ? S_OK : E_FAIL;
+  return SeekWhereItStands() ? S_OK : E_FAIL;
 }
 
 HRESULT GstGraph::GetRate(double* rate) {
@@ -411,11 +412,9 @@ void GstGraph::OnSoundOutputFailed(GstObject* source) {
 // seek to where the graph stands feeds the new one and makes the pipeline choose its clock.
 void GstGraph::ResumeAfterSoundChange() {
   if (!m_prepared || m_eos) return;
-  LONGLONG position = 0;
-  GetCurrentPosition(&position);
   bool playing = GST_STATE_TARGET(m_pipeline.get()) == GST_STATE_PLAYING;
   if (playing) gst_element_set_state(m_pipeline.get(), GST_STATE_PAUSED);
-  SeekTo(position * 100, m_rate);
+  SeekWhereItStands();
   if (playing) gst_element_set_state(m_pipeline.get(), GST_STATE_PLAYING);
 }
 

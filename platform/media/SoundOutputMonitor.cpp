@@ -48,6 +48,7 @@ private:
   enum class Presence { Unknown, Present, Absent };
   void FollowListeners();
   void Look();
+  bool AnsweredBySeam(const SoundSinkChoice& choice);
   void StartLook(const SoundSinkChoice& choice);
   std::optional<bool> TakeLookResult();
   static gboolean OnTimer(gpointer self);
@@ -71,9 +72,7 @@ Monitor& TheMonitor() {
 // Followed, the answer is kept up to date by the looks; otherwise it is looked for now.
 bool Monitor::Present() {
   SoundSinkChoice choice = ReadSoundSinkChoice();
-  if (choice.kind != SoundSinkChoice::Kind::System) {
-    Apply(choice.kind == SoundSinkChoice::Kind::Described);
-  } else if (!m_timer || (m_presence == Presence::Unknown && !m_waitedForFirstLook)) {
+  if (!AnsweredBySeam(choice) && (!m_timer || (m_presence == Presence::Unknown && !m_waitedForFirstLook))) {
     m_waitedForFirstLook = true;
     if (!m_look.joinable()) StartLook(choice);
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -131,11 +130,14 @@ gboolean Monitor::OnTimer(gpointer self) {
 
 void Monitor::Look() {
   SoundSinkChoice choice = ReadSoundSinkChoice();
-  if (choice.kind != SoundSinkChoice::Kind::System) {
-    Apply(choice.kind == SoundSinkChoice::Kind::Described);
-  } else if (!m_look.joinable()) {
-    StartLook(choice);
-  }
+  if (!AnsweredBySeam(choice) && !m_look.joinable()) StartLook(choice);
+}
+
+// RODEMIR_AUDIO_SINK, when set, answers at once: a description is an output, empty is none.
+bool Monitor::AnsweredBySeam(const SoundSinkChoice& choice) {
+  if (choice.kind == SoundSinkChoice::Kind::System) return false;
+  Apply(choice.kind == SoundSinkChoice::Kind::Described);
+  return true;
 }
 
 // The sink may wait on a sound server: it is opened on a thread of its own, whose answer

@@ -67,6 +67,7 @@ private:
   bool WaitForState(int milliseconds);
   bool CanSeek() const;
   bool SeekTo(gint64 nanoseconds, double rate);  // false when the pipeline refused it
+  bool SeekWhereItStands();
   gint64 LastPictureNs() const;
   bool ReadyAfterError();
   bool PicturesIn() const;
