@@ -22,6 +22,7 @@
 #include "platform/shell/SoundVolume.h"
 #include "platform/win/Dialog.h"
 #include "platform/win/FolderBrowser.h"
+#include "platform/win/MessageBox.h"
 #include "player/ControlFileListDlg.h"
 #include "player/ControlPanelDlg.h"
 #include "player/ControlTopDlg.h"
@@ -45,7 +46,7 @@ constexpr UINT WM_SHELLCHANGE_NOTIFY = WM_USER + 88;
 constexpr UINT WM_LOAD_DATASTREAM = WM_USER + 90;
 constexpr UINT WM_SCAN_DRIVES = WM_USER + 92;
 constexpr UINT WM_REDRAW_SENSORPANEL = WM_USER + 94;
-constexpr UINT WM_SENSOR_LOADED = WM_USER + 96;  // wParam: the generation of the finished load
+constexpr UINT WM_SENSOR_LOADED = WM_USER + 96;        // wParam: the generation of the finished load
 constexpr UINT WM_SOUND_OUTPUT_CHANGE = WM_USER + 98;  // wParam: 1 a sound output came, 0 it went
 
 enum TimerId : UINT_PTR {
@@ -245,7 +246,8 @@ public:
   void OnBnClickedSave();
   void OnBnClickedDelete();
   std::vector<CString> SaveCaptures(CBitmap& front, const CString& chosenPath, bool withRear);
-  void TellFailure(const CString& text);
+  // A message box of the main window, whichever panel the command came from.
+  void TellFailure(const CString& text, UINT nIcon = MB_ICONERROR);
   // Whether the graph that played openPath is still the open one (the card may have gone
   // while a dialog was open).
   bool IsOpenGraph(const CDShowGraph* graph, const CString& openPath) const;
@@ -272,8 +274,8 @@ public:
   CRect m_rcNormalWindow;  // screen coordinates
   ULONG m_nShellNotifyId = 0;
   platform::SoundOutputNotify m_soundOutputNotify;
-  bool m_bNoSoundShown = false;    // the volume controls show that there is no sound output
-  int m_nVolumeBeforeLoss = 0;     // what they showed before, back with the output
+  bool m_bNoSoundShown = false;  // the volume controls show that there is no sound output
+  int m_nVolumeBeforeLoss = 0;   // what they showed before, back with the output
   BOOL m_bMutedBeforeLoss = FALSE;
   CDShowPlayer m_player;
   int m_nCurItem = -1;

@@ -116,9 +116,8 @@ std::vector<CString> CTavrenPlayerDlg::SaveCaptures(CBitmap& front, const CStrin
   return failed;
 }
 
-// A box owned by the main window, whichever panel the command came from.
-void CTavrenPlayerDlg::TellFailure(const CString& text) {
-  ::MessageBox(GetSafeHwnd(), text, AfxGetAppName(), MB_OK | MB_ICONERROR);
+void CTavrenPlayerDlg::TellFailure(const CString& text, UINT nIcon) {
+  ::MessageBox(GetSafeHwnd(), text, AfxGetAppName(), MB_OK | nIcon);
 }
 
 bool CTavrenPlayerDlg::IsOpenGraph(const CDShowGraph* graph, const CString& openPath) const {

@@ -9,7 +9,6 @@
 #include "platform/win/MessageBox.h"
 #include "platform/win/Notify.h"
 #include "platform/win/WaitCursor.h"
-#include "platform/win/WinApp.h"
 #include "player/FileListMirror.h"
 #include "player/PlaybackRules.h"
 #include "player/SkinTable.h"
@@ -221,9 +220,7 @@ void CTavrenPlayerDlg::ShowPlayFailure() {
 }
 
 // A message box of the main window with the text of `key` in the user's language.
-void CTavrenPlayerDlg::Tell(LPCWSTR key) {
-  ::MessageBox(GetSafeHwnd(), CLangStringTable().GetString(key), AfxGetAppName(), MB_OK | MB_ICONWARNING);
-}
+void CTavrenPlayerDlg::Tell(LPCWSTR key) { TellFailure(CLangStringTable().GetString(key), MB_ICONWARNING); }
 
 // The row drawn as playing is the open recording's. A row whose open failed stays current,
 // for Prev and Next, but plays nothing.
